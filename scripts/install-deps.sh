@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quillon needs to build, test and run.
+# Usage: scripts/install-deps.sh [core]   ("core": only what the Qt-free build needs)
+set -euo pipefail
+
+core_packages=(build-essential cmake ninja-build ccache nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev)
+gui_packages=(qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxkbcommon-dev xvfb xauth x11-utils imagemagick fonts-dejavu-core)
+
+packages=("${core_packages[@]}")
+if [ "${1:-}" != "core" ]; then
+  packages+=("${gui_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,12 @@
+#include "Generators.h"
+
+namespace quillon::cli {
+
+std::vector<GeneratorEntry> allGenerators()
+{
+    std::vector<GeneratorEntry> list;
+    addTextGenerators(list);
+    return list;
+}
+
+}  // namespace quillon::cli

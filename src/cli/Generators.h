@@ -1,0 +1,30 @@
+// The generators quillon-gen knows, each filled from a settings object.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Settings.h"
+#include "snippet/Result.h"
+
+namespace quillon::cli {
+
+struct Options {
+    std::string saveProject;  // --save-project FILE, for generators that save projects
+};
+
+struct GeneratorEntry {
+    std::string_view name;
+    std::string_view summary;
+    std::function<GeneratorResult(Settings&, const Options&)> run;
+    bool savesProjects = false;
+};
+
+// Each family adds its own generators.
+void addTextGenerators(std::vector<GeneratorEntry>& list);
+
+std::vector<GeneratorEntry> allGenerators();
+
+}  // namespace quillon::cli

@@ -1,0 +1,141 @@
+#include "Settings.h"
+
+#include <algorithm>
+
+namespace quillon::cli {
+
+Settings::Settings(const nlohmann::json& object, std::string source, std::string prefix)
+    : object_(object), source_(std::move(source)), prefix_(std::move(prefix))
+{
+    if (!object_.is_object()) {
+        if (prefix_.empty())
+            throw SettingsError(source_ + ": the settings must be one JSON object");
+        throw SettingsError(source_ + ": key '" + prefix_ + "': must be a JSON object");
+    }
+}
+
+std::string Settings::qualified(std::string_view key) const
+{
+    return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
+}
+
+void Settings::fail(std::string_view key, std::string_view what) const
+{
+    throw SettingsError(source_ + ": key '" + qualified(key) + "': " + std::string(what));
+}
+
+const nlohmann::json* Settings::claim(std::string_view key)
+{
+    claimed_.emplace_back(key);
+    const auto it = object_.find(std::string(key));
+    if (it == object_.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+bool Settings::has(std::string_view key) const
+{
+    const auto it = object_.find(std::string(key));
+    return it != object_.end() && !it->is_null();
+}
+
+std::string toCrLf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out.append("\r\n");
+        } else if (c == '\n') {
+            out.append("\r\n");
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void Settings::text(std::string_view key, std::string& out)
+{
+    const auto* value = claim(key);
+    if (!value)
+        return;
+    if (!value->is_string())
+        fail(key, "must be a string");
+    const auto& s = value->get_ref<const std::string&>();
+    if (s.find_first_of("\r\n") != std::string::npos)
+        fail(key, "is a single-line field: it cannot hold a line break");
+    out = s;
+}
+
+void Settings::multiline(std::string_view key, std::string& out)
+{
+    const auto* value = claim(key);
+    if (!value)
+        return;
+    if (!value->is_string())
+        fail(key, "must be a string");
+    out = toCrLf(value->get_ref<const std::string&>());
+}
+
+void Settings::boolean(std::string_view key, bool& out)
+{
+    const auto* value = claim(key);
+    if (!value)
+        return;
+    if (!value->is_boolean())
+        fail(key, "must be true or false");
+    out = value->get<bool>();
+}
+
+void Settings::integer(std::string_view key, int& out, int min, int max)
+{
+    const auto* value = claim(key);
+    if (!value)
+        return;
+    if (!value->is_number_integer())
+        fail(key, "must be a whole number");
+    const auto n = value->get<long long>();
+    if (n < min || n > max)
+        fail(key, "must be from " + std::to_string(min) + " to " + std::to_string(max));
+    out = static_cast<int>(n);
+}
+
+void Settings::choice(std::string_view key, std::string& out, std::initializer_list<std::string_view> allowed)
+{
+    const auto* value = claim(key);
+    if (!value)
+        return;
+    std::string list;
+    for (const auto a : allowed)
+        list += (list.empty() ? "\"" : ", \"") + std::string(a) + "\"";
+    if (!value->is_string())
+        fail(key, "must be one of " + list);
+    const auto& s = value->get_ref<const std::string&>();
+    if (std::find(allowed.begin(), allowed.end(), s) == allowed.end())
+        fail(key, "must be one of " + list);
+    out = s;
+}
+
+const nlohmann::json* Settings::raw(std::string_view key)
+{
+    return claim(key);
+}
+
+Settings Settings::child(const nlohmann::json& object, std::string_view name) const
+{
+    return Settings(object, source_, qualified(name));
+}
+
+void Settings::finish() const
+{
+    for (const auto& [key, value] : object_.items()) {
+        if (std::find(claimed_.begin(), claimed_.end(), key) == claimed_.end())
+            throw SettingsError(source_ + ": key '" + qualified(key) + "': no such setting");
+    }
+}
+
+}  // namespace quillon::cli

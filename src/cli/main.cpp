@@ -1,0 +1,157 @@
+// quillon-gen: the generators without the windows.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Generators.h"
+
+using quillon::cli::GeneratorEntry;
+using quillon::cli::Options;
+using quillon::cli::Settings;
+using quillon::cli::SettingsError;
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kSettingsError = 2;
+
+void printUsage(std::ostream& out)
+{
+    out << "Usage: quillon-gen [--advice] [--save-project FILE] GENERATOR [FILE]\n"
+           "       quillon-gen --list | --help | --version\n"
+           "\n"
+           "Reads one JSON object of settings from FILE (standard input when FILE\n"
+           "is '-' or absent) and writes the generated HTML to standard output.\n"
+           "Each key names one control of the generator's window; an absent key\n"
+           "keeps the control's start value.\n"
+           "\n"
+           "  --advice             also print the advice message to standard error\n"
+           "  --save-project FILE  also save the animation as a project file (animation)\n"
+           "  --list               list the generators\n"
+           "\n"
+           "Exit status: 0 generated, 1 refused by the window's checks (message on\n"
+           "standard error), 2 settings error.\n";
+}
+
+bool readAll(std::istream& in, std::string& out)
+{
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const auto generators = quillon::cli::allGenerators();
+
+    bool advice = false;
+    Options options;
+    std::string generatorName;
+    std::string file;
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printUsage(std::cout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "quillon-gen (Quillon) 3.0\n";
+            return 0;
+        }
+        if (arg == "--list") {
+            for (const auto& g : generators)
+                std::cout << g.name << "\t" << g.summary << "\n";
+            return 0;
+        }
+        if (arg == "--advice") {
+            advice = true;
+        } else if (arg == "--save-project") {
+            if (i + 1 >= argc) {
+                std::cerr << "quillon-gen: --save-project needs a file name\n";
+                return kSettingsError;
+            }
+            options.saveProject = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            std::cerr << "quillon-gen: unknown option '" << arg << "' (see --help)\n";
+            return kSettingsError;
+        } else if (positional == 0) {
+            generatorName = arg;
+            ++positional;
+        } else if (positional == 1) {
+            file = arg;
+            ++positional;
+        } else {
+            std::cerr << "quillon-gen: too many arguments (see --help)\n";
+            return kSettingsError;
+        }
+    }
+    if (generatorName.empty()) {
+        printUsage(std::cerr);
+        return kSettingsError;
+    }
+
+    const GeneratorEntry* entry = nullptr;
+    for (const auto& g : generators) {
+        if (g.name == generatorName)
+            entry = &g;
+    }
+    if (!entry) {
+        std::cerr << "quillon-gen: unknown generator '" << generatorName << "' (see --list)\n";
+        return kSettingsError;
+    }
+    if (!options.saveProject.empty() && !entry->savesProjects) {
+        std::cerr << "quillon-gen: generator '" << generatorName << "' does not save projects\n";
+        return kSettingsError;
+    }
+
+    const bool fromStdin = file.empty() || file == "-";
+    const std::string source = fromStdin ? "<stdin>" : file;
+    std::string input;
+    if (fromStdin) {
+        if (!readAll(std::cin, input)) {
+            std::cerr << "quillon-gen: " << source << ": cannot read\n";
+            return kSettingsError;
+        }
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in || !readAll(in, input)) {
+            std::cerr << "quillon-gen: " << source << ": cannot open or read the file\n";
+            return kSettingsError;
+        }
+    }
+
+    try {
+        nlohmann::json settings;
+        try {
+            settings = nlohmann::json::parse(input);
+        } catch (const nlohmann::json::parse_error& e) {
+            throw SettingsError(source + ": invalid JSON at byte " + std::to_string(e.byte));
+        }
+        Settings reader(settings, source);
+        const auto result = entry->run(reader, options);
+        if (result.refused()) {
+            std::cerr << result.refusal().message << "\n";
+            return kRefused;
+        }
+        const auto& text = result.generated().text;
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (std::fflush(stdout) != 0) {
+            std::cerr << "quillon-gen: cannot write the output\n";
+            return kSettingsError;
+        }
+        if (advice)
+            std::cerr << result.generated().advice << "\n";
+    } catch (const SettingsError& e) {
+        std::cerr << "quillon-gen: " << e.what() << "\n";
+        return kSettingsError;
+    }
+    return 0;
+}

@@ -1,0 +1,179 @@
+#include "snippet/Fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace quillon {
+
+std::string ColorTriple(std::uint32_t color)
+{
+    const unsigned red = color % 256;
+    color /= 256;
+    const unsigned green = color % 256;
+    color /= 256;
+    const unsigned blue = color % 256;
+    return std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue);
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string readColorField(std::string_view field)
+{
+    if (field.size() > 11)
+        field = field.substr(field.size() - 11);
+    return std::string(trimBlanks(field));
+}
+
+std::string readLoopCount(std::string_view field)
+{
+    return std::string(trimBlanks(field.substr(0, 2)));
+}
+
+namespace {
+
+bool isSkipped(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Walks a text the way the number reader sees it: skipped characters vanish.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) { skip(); }
+    bool atEnd() const { return pos_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+    void advance()
+    {
+        ++pos_;
+        skip();
+    }
+
+private:
+    void skip()
+    {
+        while (pos_ < text_.size() && isSkipped(text_[pos_]))
+            ++pos_;
+    }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+double readRadix(Cursor& cur, unsigned radix)
+{
+    double value = 0;
+    for (;;) {
+        const char c = cur.peek();
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (radix == 16 && c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (radix == 16 && c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            break;
+        if (digit >= radix)
+            break;
+        value = value * radix + digit;
+        cur.advance();
+    }
+    return value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text)
+{
+    Cursor cur(text);
+    if (cur.peek() == '&') {
+        cur.advance();
+        const char kind = cur.peek();
+        if (kind == 'H' || kind == 'h') {
+            cur.advance();
+            return readRadix(cur, 16);
+        }
+        if (kind == 'O' || kind == 'o') {
+            cur.advance();
+            return readRadix(cur, 8);
+        }
+        return 0;
+    }
+
+    bool negative = false;
+    if (cur.peek() == '+' || cur.peek() == '-') {
+        negative = cur.peek() == '-';
+        cur.advance();
+    }
+
+    std::string number;
+    bool anyDigit = false;
+    auto takeDigits = [&] {
+        while (cur.peek() >= '0' && cur.peek() <= '9') {
+            number.push_back(cur.peek());
+            anyDigit = true;
+            cur.advance();
+        }
+    };
+    takeDigits();
+    if (cur.peek() == '.') {
+        number.push_back('.');
+        cur.advance();
+        takeDigits();
+    }
+    if (!anyDigit)
+        return 0;
+    if (cur.peek() == 'e' || cur.peek() == 'E') {
+        cur.advance();
+        std::string exponent = "e";
+        if (cur.peek() == '+' || cur.peek() == '-') {
+            exponent.push_back(cur.peek());
+            cur.advance();
+        }
+        bool expDigits = false;
+        while (cur.peek() >= '0' && cur.peek() <= '9') {
+            exponent.push_back(cur.peek());
+            expDigits = true;
+            cur.advance();
+        }
+        if (expDigits)
+            number += exponent;
+    }
+
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        value = HUGE_VAL;  // only the magnitude was too large; keep the sign below
+    else if (ec != std::errc{})
+        return 0;
+    (void)ptr;
+    return negative ? -value : value;
+}
+
+std::string formatNumber(double value)
+{
+    if (value == 0 || std::isnan(value))
+        return "0";  // also folds -0
+    if (std::isinf(value))
+        return value < 0 ? "-1E+308" : "1E+308";
+    char buf[512];
+    // Fifteen significant digits, like the numbers the old program printed.
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, res.ptr);
+    if (text.find('e') == std::string::npos)
+        return text;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e15 || magnitude < 1e-15)
+        return text;  // not ordinary: keep the exponent rather than hundreds of digits
+    res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace quillon

@@ -1,0 +1,13 @@
+# Fails when any engine file includes a Qt header or names a Qt type.
+file(GLOB_RECURSE files "${DIR}/*.h" "${DIR}/*.cpp" "${DIR}/CMakeLists.txt")
+set(bad "")
+foreach(f IN LISTS files)
+  file(STRINGS "${f}" hits REGEX "#include[ \t]*<Q|Qt6|QString|QObject")
+  if(hits)
+    list(APPEND bad "${f}: ${hits}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Qt found in the engine:\n${bad}")
+endif()
+message(STATUS "engine is Qt-free (${DIR})")

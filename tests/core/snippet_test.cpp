@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "snippet/Fields.h"
+#include "snippet/Messages.h"
+#include "snippet/Snippet.h"
+
+namespace quillon {
+namespace {
+
+TEST(SnippetShapes, ParamLineAndAppletTag)
+{
+    EXPECT_EQ(ParamLine("TEXT", "say \"hi\""), "<PARAM NAME=TEXT VALUE=\"say \"hi\"\">\r\n");
+
+    AppletTag tag("X.class");
+    tag.attribute("HEIGHT", "5").attribute("WIDTH", "7");
+    tag.param("A", "1").paramIfSet("B", "").paramIfSet("C", "3").line("<a href=\"x\">x</a>");
+    EXPECT_EQ(tag.finish(),
+              "<APPLET CODE=X.class HEIGHT=5 WIDTH=7>\r\n"
+              "<PARAM NAME=A VALUE=\"1\">\r\n"
+              "<PARAM NAME=C VALUE=\"3\">\r\n"
+              "<a href=\"x\">x</a>\r\n"
+              "</APPLET>\r\n");
+
+    AppletTag bare("Y");
+    EXPECT_EQ(bare.finish(), "<APPLET CODE=Y>\r\n</APPLET>\r\n");
+}
+
+TEST(SnippetColors, ColorTripleSplitsRedLowByte)
+{
+    EXPECT_EQ(ColorTriple(0), "0,0,0");
+    EXPECT_EQ(ColorTriple(0xFFFFFF), "255,255,255");
+    EXPECT_EQ(ColorTriple(0xFF0000), "0,0,255");  // blue lives in the high byte
+    EXPECT_EQ(ColorTriple(0x00800A), "10,128,0");
+}
+
+TEST(SnippetColors, ColorListTriplesStartAtColumn24)
+{
+    for (const auto entry : ColorList) {
+        ASSERT_GT(entry.size(), 23u) << entry;
+        EXPECT_NE(entry[23], ' ') << entry;
+        EXPECT_EQ(entry[22], ' ') << entry;
+        EXPECT_EQ(readColorField(entry), std::string(entry.substr(23))) << entry;
+    }
+}
+
+TEST(SnippetColors, ReadColorField)
+{
+    struct Case {
+        const char* field;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Blue  -                0,0,255", "0,0,255"},
+        {"White  -               255,255,255", "255,255,255"},
+        {"Blue", "Blue"},
+        {"  1,2,3  ", "1,2,3"},
+        {"my favourite 10,20,30", "te 10,20,30"},  // last 11 characters
+        {"word       1,2,3", "1,2,3"},             // cut, then trimmed
+        {"#FF00FF", "#FF00FF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readColorField(c.field), c.value) << '"' << c.field << '"';
+}
+
+TEST(SnippetLoops, ReadLoopCount)
+{
+    EXPECT_EQ(readLoopCount("0 - Infinite"), "0");
+    EXPECT_EQ(readLoopCount("1 time"), "1");
+    EXPECT_EQ(readLoopCount("10 times"), "10");
+    EXPECT_EQ(readLoopCount("100"), "10");
+    EXPECT_EQ(readLoopCount("7"), "7");
+    EXPECT_EQ(readLoopCount(""), "");
+    EXPECT_EQ(LoopCountList.size(), 11u);
+}
+
+TEST(SnippetNumbers, LeadingNumber)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"  1 2 3", 123},  {"-", 0},       {"", 0},        {"abc", 0},     {"1.5e2", 150},
+        {"&H1F", 31},      {"&O17", 15},   {"12abc", 12},  {"-2.5", -2.5}, {".5", 0.5},
+        {"\t-\n4", -4},    {"+7", 7},      {"&h1f", 31},   {"&O19", 1},    {"&X5", 0},
+        {"1e", 1},         {"2e-1", 0.2},  {"3.", 3},      {"--5", 0},     {"1,5", 1},
+        {"1 . 5", 1.5},    {"1.2.3", 1.2}, {"\r5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SnippetNumbers, FormatNumber)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {50, "50"},       {37.5, "37.5"},          {0, "0"},         {-0.0, "0"},
+        {-3, "-3"},       {1500, "1500"},          {0.1 + 0.2, "0.3"}, {194, "194"},
+        {123456789012.0, "123456789012"}, {0.00001, "0.00001"}, {2.5e-7, "0.00000025"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
+}
+
+TEST(SnippetMessages, ClassFileAdvice)
+{
+    EXPECT_EQ(ClassFileAdvice("Zurodureze3.class", false),
+              "You will need to include the Zurodureze3.class file with your HTML document in order "
+              "for this applet to run.");
+    EXPECT_EQ(ClassFileAdvice("TmapCube.class and TmapCubeb.class", true),
+              "You will need to include the TmapCube.class and TmapCubeb.class files with your HTML "
+              "document in order for this applet to run.");
+    EXPECT_EQ(AnimatorClassFileAdvice("VirozirOVAZ25.class"),
+              "You will need to include the VirozirOVAZ25.class file with your Web page in order for "
+              "this applet to run.");
+}
+
+}  // namespace
+}  // namespace quillon
