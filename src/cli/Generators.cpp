@@ -6,6 +6,7 @@ std::vector<GeneratorEntry> allGenerators()
 {
     std::vector<GeneratorEntry> list;
     addTextGenerators(list);
+    addButtonGenerators(list);
     return list;
 }
 
