@@ -7,6 +7,7 @@ std::vector<GeneratorEntry> allGenerators()
     std::vector<GeneratorEntry> list;
     addTextGenerators(list);
     addButtonGenerators(list);
+    addEffectsGenerators(list);
     return list;
 }
 

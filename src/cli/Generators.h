@@ -25,6 +25,7 @@ struct GeneratorEntry {
 // Each family adds its own generators.
 void addTextGenerators(std::vector<GeneratorEntry>& list);
 void addButtonGenerators(std::vector<GeneratorEntry>& list);
+void addEffectsGenerators(std::vector<GeneratorEntry>& list);
 
 std::vector<GeneratorEntry> allGenerators();
 
