@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "animator/AnimatorTag.h"
+#include "animator/ProjectFile.h"
+#include "animator/TextEncoding.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "quillon-project-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        dir_ = pattern;
+    }
+    ~Folder()
+    {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path operator/(const std::string& name) const { return dir_ / name; }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_))
+            out.push_back(e.path().filename().string());
+        return out;
+    }
+
+private:
+    fs::path dir_;
+};
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+}
+
+AnimationProject example()
+{
+    return {"120",
+            "90",
+            "0 - Infinite",
+            {{"sun1.gif", "", "", "", ""}, {"sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"}}};
+}
+
+AnimationProject manyFrames(int count)
+{
+    AnimationProject p{"100", "80", "3 times", {}};
+    for (int i = 0; i < count; ++i) {
+        const auto n = std::to_string(i);
+        p.frames.push_back({"f" + n + ".gif", n, i % 3 ? "slidein(3)" : "", i % 2 ? "p" + n + ".html" : "",
+                            i % 5 ? "" : "s" + n + ".au"});
+    }
+    return p;
+}
+
+// How rows come back: empty fields as the placeholders the file holds.
+FrameEntry withPlaceholders(FrameEntry f)
+{
+    if (f.pause.empty())
+        f.pause = "100";
+    for (auto* field : {&f.transition, &f.url, &f.sound}) {
+        if (field->empty())
+            *field = "null";
+    }
+    return f;
+}
+
+TEST(ProjectFormat, WorkedExample)
+{
+    EXPECT_EQ(formatProject(example()),
+              "\"120\",\"90\",\"0 - Infinite\",\"sun1.gif|sun2.gif\",\"100|-1\",\"null|chime.au\","
+              "\"null|slidein(3)\",\"null|next.html\"\r\n");
+}
+
+TEST(ProjectFormat, NoFramesAndTextsAsTyped)
+{
+    EXPECT_EQ(formatProject({"", "", "", {}}), "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_EQ(formatProject({"1,5", "a\"b", "7", {{"x|y.gif", "", "Random", "", ""}}}),
+              "\"1,5\",\"a\"b\",\"7\",\"x|y.gif\",\"100\",\"null\",\"Random\",\"null\"\r\n");
+}
+
+TEST(ProjectParse, WorkedExampleComesBackWithPlaceholders)
+{
+    const auto p = parseProject(formatProject(example()));
+    EXPECT_EQ(p.width, "120");
+    EXPECT_EQ(p.height, "90");
+    EXPECT_EQ(p.loop, "0 - Infinite");
+    ASSERT_EQ(p.frames.size(), 2u);
+    EXPECT_EQ(p.frames[0], (FrameEntry{"sun1.gif", "100", "null", "null", "null"}));
+    EXPECT_EQ(p.frames[1], (FrameEntry{"sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"}));
+}
+
+TEST(ProjectParse, LenientRecords)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        AnimationProject expected;
+    };
+    const FrameEntry empty{};
+    const Case cases[] = {
+        {"empty text", "", {"", "", "", {empty}}},
+        {"two fields", "\"120\",\"90\"\r\n", {"120", "90", "", {empty}}},
+        {"no line end", "\"1\",\"2\",\"3\",\"a|b\"", {"1", "2", "3", {{"a", "", "", "", ""}, {"b", "", "", "", ""}}}},
+        {"fewer pauses than frames", "\"1\",\"2\",\"3\",\"a|b|c\",\"5|6\",\"s\",\"t\",\"u\"\r\n",
+         {"1", "2", "3", {{"a", "5", "t", "u", "s"}, {"b", "6", "", "", ""}, {"c", "", "", "", ""}}}},
+        {"more sounds than frames", "\"1\",\"2\",\"3\",\"a\",\"5\",\"s|x|y\",\"t\",\"u\"\r\n",
+         {"1", "2", "3", {{"a", "5", "t", "u", "s"}}}},
+        {"empty frame names count", "\"\",\"\",\"\",\"||\",\"\",\"\",\"\",\"\"\r\n",
+         {"", "", "", {empty, empty, empty}}},
+        {"unquoted fields", "120,90,0 - Infinite,a.gif|b.gif,1|2,null|null,null|null,null|null\r\n",
+         {"120",
+          "90",
+          "0 - Infinite",
+          {{"a.gif", "1", "null", "null", "null"}, {"b.gif", "2", "null", "null", "null"}}}},
+        {"blanks before fields skipped, after kept", "  \"1\",   \"2\", 3 ,\"a\"",
+         {"1", "2", "3 ", {{"a", "", "", "", ""}}}},
+        {"comma inside quotes", "\"1\",\"2\",\"3\",\"a\",\"1\",\"null\",\"null\",\"p.cgi?a=1,b=2\"\r\n",
+         {"1", "2", "3", {{"a", "1", "null", "p.cgi?a=1,b=2", "null"}}}},
+        {"text after a closing quote dropped", "\"1\"x,\"2\"\r\n", {"1", "2", "", {empty}}},
+        {"unclosed quote runs to the end", "\"1\",\"2,3", {"1", "2,3", "", {empty}}},
+        {"line end separates fields", "\"1\"\r\n\"2\"\n\"3\"", {"1", "2", "3", {empty}}},
+        {"a second record is not read", "\"1\",\"2\",\"3\",\"a\",\"\",\"\",\"\",\"\"\r\n\"9\",\"9\"\r\n",
+         {"1", "2", "3", {{"a", "", "", "", ""}}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseProject(c.text), c.expected) << c.name;
+}
+
+TEST(ProjectParse, EveryFrameIsRead)
+{
+    for (const int count : {31, 32, 40, 1000}) {
+        const auto original = manyFrames(count);
+        const auto back = parseProject(formatProject(original));
+        ASSERT_EQ(back.frames.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(back.frames[static_cast<std::size_t>(i)], withPlaceholders(original.frames[static_cast<std::size_t>(i)]));
+    }
+}
+
+TEST(ProjectRoundTrip, ReopenedAnimationGivesTheSameTag)
+{
+    for (auto project : {example(), manyFrames(40)}) {
+        project.frames.push_back({"r.gif", "", "Random", "", ""});  // TRANSITIONLIST must survive too
+        AnimationSettings before;
+        applyProject(project, before);
+        before.backgroundColor = "1,2,3";
+
+        AnimationSettings after;
+        after.backgroundColor = "1,2,3";  // not stored: the editor keeps its own
+        applyProject(parseProject(formatProject(projectOf(before))), after);
+        EXPECT_EQ(animationEditorTag(after), animationEditorTag(before));
+        EXPECT_NE(animationEditorTag(after).find("TRANSITIONLIST"), std::string::npos);
+    }
+}
+
+TEST(ProjectRoundTrip, WhatDoesNotComeBackWhole)
+{
+    // Documented limits of the record: a "|" inside an entry splits it,
+    // and no frames come back as one empty row.
+    const auto split = parseProject(formatProject({"1", "2", "3", {{"a|b", "", "", "", ""}}}));
+    EXPECT_EQ(split.frames.size(), 2u);
+    const auto none = parseProject(formatProject({"1", "2", "3", {}}));
+    EXPECT_EQ(none, (AnimationProject{"1", "2", "3", {FrameEntry{}}}));
+}
+
+TEST(TextEncoding, Utf8Validation)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"plain", true},
+        {"caf\xC3\xA9", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"caf\xE9", false},             // Windows-1252
+        {"\xC0\xAF", false},            // overlong
+        {"\xE0\x80\xAF", false},        // overlong
+        {"\xED\xA0\x80", false},        // surrogate
+        {"\xF4\x90\x80\x80", false},    // past U+10FFFF
+        {"\xE2\x82", false},            // cut short
+        {"\xE2\x28\xAC", false},        // bad continuation
+        {"\x80", false},
+    };
+    for (const auto& [bytes, valid] : cases)
+        EXPECT_EQ(isValidUtf8(bytes), valid) << bytes;
+}
+
+TEST(TextEncoding, Windows1252BecomesUtf8)
+{
+    EXPECT_EQ(windows1252ToUtf8("caf\xE9 na\xEFve \x80 \x93q\x94 \x81\xFF"),
+              "caf\xC3\xA9 na\xC3\xAFve \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81\xC3\xBF");
+    EXPECT_EQ(decodeTextFile("\xEF\xBB\xBF" "caf\xC3\xA9"), "caf\xC3\xA9");
+    EXPECT_EQ(decodeTextFile("caf\xC3\xA9"), "caf\xC3\xA9");
+    EXPECT_EQ(decodeTextFile("caf\xE9"), "caf\xC3\xA9");
+}
+
+TEST(ProjectFile, SaveThenOpen)
+{
+    Folder dir;
+    const auto file = dir / "anim.qla";
+    auto project = example();
+    project.frames[0].url = "caf\xC3\xA9.html,x";
+    ASSERT_TRUE(writeProjectFile(file, project).ok());
+    EXPECT_EQ(readBytes(file), formatProject(project));  // UTF-8 as it stands, no byte order mark
+
+    const auto loaded = readProjectFile(file);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(loaded.project.frames[0], (FrameEntry{"sun1.gif", "100", "null", "caf\xC3\xA9.html,x", "null"}));
+    EXPECT_EQ(loaded.project.frames[1], project.frames[1]);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"anim.qla"});  // no temporary left behind
+}
+
+TEST(ProjectFile, NameWithoutExtensionIsUsedAsGiven)
+{
+    Folder dir;
+    ASSERT_TRUE(writeProjectFile(dir / "anim", example()).ok());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"anim"});
+}
+
+TEST(ProjectFile, ReplacesAnExistingFileKeepingItsPermissions)
+{
+    Folder dir;
+    const auto file = dir / "anim.qla";
+    writeBytes(file, std::string(5000, 'x'));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(writeProjectFile(file, example()).ok());
+    EXPECT_EQ(readBytes(file), formatProject(example()));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(ProjectFile, SavingThroughALinkKeepsTheLink)
+{
+    Folder dir;
+    writeBytes(dir / "real.qla", "old");
+    fs::create_symlink(dir / "real.qla", dir / "link.qla");
+    ASSERT_TRUE(writeProjectFile(dir / "link.qla", example()).ok());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.qla"));
+    EXPECT_EQ(readBytes(dir / "real.qla"), formatProject(example()));
+}
+
+TEST(ProjectFile, OpensWindows1252Files)
+{
+    Folder dir;
+    const auto file = dir / "old.qla";
+    writeBytes(file, "\"120\",\"90\",\"2 times\",\"caf\xE9.gif|\xFC" "ber.gif\",\"100|100\",\"null|null\","
+                     "\"null|null\",\"null|na\xEFve.html\"\r\n");
+    const auto loaded = readProjectFile(file);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    ASSERT_EQ(loaded.project.frames.size(), 2u);
+    EXPECT_EQ(loaded.project.frames[0].file, "caf\xC3\xA9.gif");
+    EXPECT_EQ(loaded.project.frames[1].file, "\xC3\xBC" "ber.gif");
+    EXPECT_EQ(loaded.project.frames[1].url, "na\xC3\xAFve.html");
+}
+
+TEST(ProjectFile, EmptyFileReadsLeniently)
+{
+    Folder dir;
+    writeBytes(dir / "empty.qla", "");
+    const auto loaded = readProjectFile(dir / "empty.qla");
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(loaded.project, (AnimationProject{"", "", "", {FrameEntry{}}}));
+}
+
+TEST(ProjectFile, UnreadableFilesAreErrors)
+{
+    Folder dir;
+    const auto missing = readProjectFile(dir / "missing.qla");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("missing.qla"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("No such file"), std::string::npos) << missing.error;
+
+    const auto folder = readProjectFile(dir / ".");
+    EXPECT_FALSE(folder.ok());
+}
+
+// Lowers the size a file may grow to, so that writing fails part way
+// (as on a full disk); works whoever runs the tests.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(ProjectFile, FailedSaveKeepsTheOldFile)
+{
+    Folder dir;
+    const auto file = dir / "anim.qla";
+    const auto old = formatProject(example());
+    writeBytes(file, old);
+    ProjectSaveResult result;
+    {
+        FileSizeLimit limit(old.size() + 100);
+        result = writeProjectFile(file, manyFrames(200));
+    }
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("anim.qla"), std::string::npos) << result.error;
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"anim.qla"});
+}
+
+TEST(ProjectFile, SaveIntoAMissingFolderOrOverAFolderFails)
+{
+    Folder dir;
+    EXPECT_FALSE(writeProjectFile(dir / "no-such-folder" / "a.qla", example()).ok());
+    fs::create_directory(dir / "sub.qla");
+    writeBytes(dir / "sub.qla" / "inside", "kept");
+    EXPECT_FALSE(writeProjectFile(dir / "sub.qla", example()).ok());
+    EXPECT_EQ(readBytes(dir / "sub.qla" / "inside"), "kept");
+}
+
+}  // namespace
+}  // namespace quillon
