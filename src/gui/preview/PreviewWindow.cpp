@@ -1,0 +1,147 @@
+#include "preview/PreviewWindow.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/Pictures.h"
+#include "ui/Text.h"
+
+namespace quillon::ui {
+
+QString withCrLf(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+namespace {
+
+QToolButton* editButton(const QString& name, const QString& picture, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(quillon::ui::picture(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(36, 36);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
+    : Window(context, QStringLiteral("Preview"), tr("Code Preview Box"), parent)
+{
+    auto* heading = new QLabel(tr("The text in the box below is the HTML code which must be inserted into your "
+                                  "HTML document."),
+                               this);
+    heading->setObjectName(QStringLiteral("Label6"));
+    heading->setStyleSheet(QStringLiteral("color: #0000c0;"));
+    heading->setFont(QFont(QStringLiteral("Verdana"), 9));
+    heading->setWordWrap(true);
+
+    auto* hint = new QLabel(tr("Cut or copy the HTML code in this window and paste it into an existing HTML "
+                               "document."),
+                            this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->setStyleSheet(QStringLiteral("color: #800000;"));
+    hint->setWordWrap(true);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Text1"));
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setMinimumSize(560, 300);
+    // Lines are shown as lines; the CR LF ends come back on copy.
+    text_->setPlainText(toQt(context.generatedCode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    auto* cutButton = editButton(QStringLiteral("SSCommand1"), QStringLiteral("cut"), tr("Cut"), this);
+    auto* copyButton = editButton(QStringLiteral("SSCommand2"), QStringLiteral("copy"), tr("Copy"), this);
+    auto* pasteButton = editButton(QStringLiteral("SSCommand3"), QStringLiteral("paste"), tr("Paste"), this);
+    auto* selectAllButton = new QPushButton(tr("Select &All"), this);
+    selectAllButton->setObjectName(QStringLiteral("Command1"));
+    selectAllButton->setAutoDefault(false);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("Command2"));
+    closeButton->setAutoDefault(false);
+
+    connect(cutButton, &QToolButton::clicked, this, &PreviewWindow::cut);
+    connect(copyButton, &QToolButton::clicked, this, &PreviewWindow::copy);
+    connect(pasteButton, &QToolButton::clicked, this, &PreviewWindow::paste);
+    connect(selectAllButton, &QPushButton::clicked, this, &PreviewWindow::selectAll);
+    connect(closeButton, &QPushButton::clicked, this, &PreviewWindow::closePreview);
+
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(cutButton);
+    editRow->addWidget(copyButton);
+    editRow->addWidget(pasteButton);
+    editRow->addStretch();
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(selectAllButton);
+    bottomRow->addStretch();
+    bottomRow->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(hint);
+    layout->addWidget(text_, 1);
+    layout->addLayout(editRow);
+    layout->addLayout(bottomRow);
+}
+
+QString PreviewWindow::selectedCode() const
+{
+    return withCrLf(text_->textCursor().selectedText());
+}
+
+void PreviewWindow::cut()
+{
+    services().clearClipboard();
+    services().setClipboardText(selectedCode());
+    QTextCursor cursor = text_->textCursor();
+    cursor.removeSelectedText();
+    text_->setTextCursor(cursor);
+    text_->setFocus();
+}
+
+void PreviewWindow::copy()
+{
+    services().clearClipboard();
+    services().setClipboardText(selectedCode());
+    text_->setFocus();
+}
+
+void PreviewWindow::paste()
+{
+    QTextCursor cursor = text_->textCursor();
+    cursor.insertText(services().clipboardText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text_->setTextCursor(cursor);
+    text_->setFocus();
+}
+
+void PreviewWindow::selectAll()
+{
+    text_->selectAll();
+    text_->setFocus();
+}
+
+void PreviewWindow::closePreview()
+{
+    accept();
+    if (context().showMainWindow)
+        context().showMainWindow();
+}
+
+}  // namespace quillon::ui

@@ -1,0 +1,28 @@
+// What the whole program shares: owned by the application, handed to every window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/Services.h"
+
+namespace quillon::ui {
+
+class AppContext {
+public:
+    explicit AppContext(Services& services) : services(services), mainColorDialog(services) {}
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    Services& services;
+    // The HTML of the last successful Done; empty at start.
+    std::string generatedCode;
+    // The main window's colour dialog, used by windows without their own.
+    ColorDialog mainColorDialog;
+    // Shows and activates the main window (the preview's Close).
+    std::function<void()> showMainWindow;
+    // The main window, parent of every window it opens.
+    QWidget* mainWindow = nullptr;
+};
+
+}  // namespace quillon::ui

@@ -1,0 +1,75 @@
+#include "ui/PickColor.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "snippet/Fields.h"
+#include "ui/Text.h"
+
+namespace quillon::ui {
+
+QString colorTripleOf(const QColor& color)
+{
+    // The engine's form: red in the low byte.
+    const auto value = static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |
+                       (static_cast<std::uint32_t>(color.blue()) << 16);
+    return toQt(ColorTriple(value));
+}
+
+PickColor::PickColor(ColorDialog& dialog, QWidget* parent) : QLabel(tr("Select"), parent), dialog_(dialog)
+{
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setMinimumWidth(52);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setToolTip(tr("Choose a colour"));
+}
+
+PickColor::PickColor(ColorDialog& dialog, QComboBox* target, QWidget* parent) : PickColor(dialog, parent)
+{
+    combo_ = target;
+}
+
+PickColor::PickColor(ColorDialog& dialog, QLineEdit* target, QWidget* parent) : PickColor(dialog, parent)
+{
+    line_ = target;
+}
+
+void PickColor::pick()
+{
+    const auto color = dialog_.choose(window());
+    if (!color)
+        return;  // a cancelled dialog leaves the field as the user left it
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, *color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setText(QString());
+    const QString triple = colorTripleOf(*color);
+    if (combo_)
+        combo_->setEditText(triple);
+    if (line_)
+        line_->setText(triple);
+    emit colorPicked(*color);
+}
+
+void PickColor::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        pick();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void PickColor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pick();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+}  // namespace quillon::ui

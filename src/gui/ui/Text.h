@@ -1,0 +1,52 @@
+// Moving texts between controls and the engine's records (UTF-8, CR LF).
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace quillon::ui {
+
+inline std::string toStd(const QString& text)
+{
+    return text.toStdString();
+}
+
+inline QString toQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string fieldText(const QLineEdit* field)
+{
+    return field->text().toStdString();
+}
+
+inline std::string fieldText(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
+
+// Qt separates lines with "\n"; generated text wants CR LF.
+inline std::string fieldText(const QPlainTextEdit* box)
+{
+    QString text = box->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+// Fills a combo box with a list and leaves nothing chosen, showing startText.
+template <typename List>
+void fillCombo(QComboBox* box, const List& list, const QString& startText = {})
+{
+    for (const auto& entry : list)
+        box->addItem(toQt(entry));
+    box->setCurrentIndex(-1);
+    box->setEditText(startText);
+}
+
+}  // namespace quillon::ui

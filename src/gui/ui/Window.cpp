@@ -1,0 +1,79 @@
+#include "ui/Window.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QShortcut>
+
+#include "preview/PreviewWindow.h"
+#include "ui/Text.h"
+
+namespace quillon::ui {
+
+void centerOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+Window::Window(AppContext& context, const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent), context_(context)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &Window::showHelp);
+}
+
+void Window::showHelp()
+{
+    services().showHelp(this, objectName());
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (layout())
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
+        centerOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool Window::finishDone(const GeneratorResult& result)
+{
+    if (result.refused()) {
+        const auto& refusal = result.refusal();
+        services().message(this, toQt(refusal.message));
+        if (!refusal.focus.empty()) {
+            if (auto* field = findChild<QWidget*>(toQt(refusal.focus)))
+                field->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    context_.generatedCode = result.generated().text;
+    services().message(this, toQt(result.generated().advice));
+    accept();
+    return true;
+}
+
+void runGeneratorWindow(AppContext& context, QDialog& window)
+{
+    if (window.exec() != QDialog::Accepted)
+        return;
+    PreviewWindow preview(context, context.mainWindow);
+    preview.exec();
+}
+
+}  // namespace quillon::ui

@@ -1,0 +1,43 @@
+// Base of every window with behaviour of its own: fixed dialog, centred as
+// it opens, F1 opens its help topic. Generator windows run Done through
+// finishDone().
+#pragma once
+
+#include <QDialog>
+
+#include "snippet/Result.h"
+#include "ui/AppContext.h"
+
+namespace quillon::ui {
+
+// Places a window in the middle of its screen.
+void centerOnScreen(QWidget* window);
+
+class Window : public QDialog {
+    Q_OBJECT
+public:
+    // name: the window's object name, also its help topic.
+    Window(AppContext& context, const QString& name, const QString& caption, QWidget* parent);
+
+    AppContext& context() const { return context_; }
+    Services& services() const { return context_.services; }
+
+    void showHelp();
+
+protected:
+    // The generator sequence after the engine has answered: a refusal shows
+    // its message and moves the focus; a success stores the text, shows the
+    // advice and closes the window (the opener then shows the preview).
+    bool finishDone(const GeneratorResult& result);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AppContext& context_;
+    bool placed_ = false;
+};
+
+// Opens a generator window modal; after a successful Done, the code preview.
+void runGeneratorWindow(AppContext& context, QDialog& window);
+
+}  // namespace quillon::ui

@@ -1,0 +1,1 @@
+# target_sources(quillon_gui PRIVATE ...) for each family's windows.

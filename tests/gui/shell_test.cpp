@@ -1,0 +1,416 @@
+// The main window, preview, splash and the shared window plumbing.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "ModalDriver.h"
+#include "ScriptedServices.h"
+#include "app/Applets.h"
+#include "app/Intro.h"
+#include "app/MainWindow.h"
+#include "preview/PreviewWindow.h"
+#include "snippet/Messages.h"
+#include "ui/NumberFieldCheck.h"
+#include "ui/PickColor.h"
+#include "ui/QtServices.h"
+#include "ui/Text.h"
+#include "ui/Window.h"
+
+using namespace quillon;
+
+namespace {
+
+// A minimal generator window: one field, refusing while it is empty.
+class ProbeWindow : public ui::Window {
+public:
+    ProbeWindow(ui::AppContext& context, QWidget* parent)
+        : Window(context, QStringLiteral("Probe"), QStringLiteral("Probe"), parent)
+    {
+        field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("Text1"));
+        other = new QLineEdit(this);
+        other->setObjectName(QStringLiteral("Text2"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        layout->addWidget(other);
+    }
+    bool done()
+    {
+        if (field->text().isEmpty())
+            return finishDone(Refusal{"Type something.", "Text1"});
+        return finishDone(Generated{"<X>\r\n" + field->text().toStdString() + "\r\n", "Advice."});
+    }
+    QLineEdit* field;
+    QLineEdit* other;
+};
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::ScriptedServices services;
+    std::unique_ptr<ui::AppContext> context;
+
+    QToolButton* button(QWidget* main, const char* name) { return main->findChild<QToolButton*>(name); }
+
+private slots:
+    void init()
+    {
+        services.reset();
+        context = std::make_unique<ui::AppContext>(services);
+    }
+
+    void cleanup()
+    {
+        test::ModalDriver::closeAllModals();
+        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
+        context.reset();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+    }
+
+    void hoverTextsFollowThePointer()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* title = main.findChild<QLabel*>("Label3");
+        auto* description = main.findChild<QLabel*>("Label2");
+        QVERIFY(title && description);
+        QCOMPARE(title->text(), QString());
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button(&main, "SSCommand8"), &enter);
+        QCOMPARE(title->text(), QStringLiteral("Clock Applet"));
+        QCOMPARE(description->text(),
+                 QStringLiteral("Create a working clock on your Web page that tells the date and time."));
+        QApplication::sendEvent(button(&main, "SSCommand7"), &enter);
+        QCOMPARE(title->text(), QStringLiteral("Password Applet"));
+
+        // Over the frame or a label the texts stay.
+        auto* frame = main.findChild<QGroupBox*>("Frame1");
+        QTest::mouseMove(frame, QPoint(5, 5));
+        QTest::mouseMove(main.findChild<QLabel*>("Label1"), QPoint(2, 2));
+        QCOMPARE(title->text(), QStringLiteral("Password Applet"));
+
+        // Over the window's own background they empty.
+        QWidget* panel = main.centralWidget();
+        const QPoint background(panel->width() - 3, panel->height() / 2);
+        QVERIFY(!panel->childAt(background));
+        QTest::mouseMove(panel, background);
+        QCOMPARE(title->text(), QString());
+        QCOMPARE(description->text(), QString());
+        main.close();
+    }
+
+    void menusAndButtons()
+    {
+        app::MainWindow main(*context);
+        auto* fadeMsg = main.findChild<QAction*>("mnuFadeMsg");
+        QVERIFY(fadeMsg);
+        QVERIFY(!fadeMsg->isVisible());
+        QCOMPARE(fadeMsg->text(), QStringLiteral("Fading &Message..."));
+        QCOMPARE(main.windowTitle(), QStringLiteral("Quillon 3.0"));
+
+        // A window that is not built yet has its button and entry disabled.
+        for (const auto& entry : app::appletMenu()) {
+            auto* action = main.findChild<QAction*>(entry.action);
+            QVERIFY2(action, entry.action);
+            const app::Applet* applet = app::findApplet(entry.window);
+            if (!applet)
+                continue;
+            QCOMPARE(action->isEnabled(), applet->factory != nullptr);
+            QCOMPARE(button(&main, applet->button)->isEnabled(), applet->factory != nullptr);
+        }
+    }
+
+    void everyEnabledButtonAndItsMenuEntryOpenTheirWindow()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        for (const auto& entry : app::appletMenu()) {
+            const app::Applet* applet = app::findApplet(entry.window);
+            if (!applet || !applet->factory)
+                continue;
+            for (int viaMenu = 0; viaMenu < 2; ++viaMenu) {
+                QString opened;
+                test::ModalDriver driver;
+                driver.onNextModal([&](QWidget* modal) {
+                    opened = modal->objectName();
+                    ModalCloser::close(modal);
+                });
+                if (viaMenu)
+                    main.findChild<QAction*>(entry.action)->trigger();
+                else
+                    button(&main, applet->button)->click();
+                QCOMPARE(opened, QString::fromLatin1(applet->window));
+                QVERIFY(driver.failures.isEmpty());
+            }
+        }
+        // The hidden entry opens the fading message window.
+        QString opened;
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            opened = modal->windowTitle();
+            ModalCloser::close(modal);
+        });
+        main.findChild<QAction*>("mnuFadeMsg")->trigger();
+        QCOMPARE(opened, QStringLiteral("Fading Message"));
+        main.close();
+    }
+
+    void aboutAndHelpContents()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        QString caption;
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            caption = modal->windowTitle();
+            modal->findChild<QPushButton*>("Command1")->click();
+        });
+        main.findChild<QAction*>("mnuHelpAbout")->trigger();
+        QCOMPARE(caption, QStringLiteral("About Quillon"));
+
+        main.findChild<QAction*>("mnuHelpContents")->trigger();
+        QCOMPARE(services.helpTopics, QStringList{QStringLiteral("QLMain")});
+        main.close();
+    }
+
+    void generatorSequence()
+    {
+        ProbeWindow window(*context, nullptr);
+        window.show();
+        window.other->setFocus();
+        QVERIFY(!window.done());
+        QCOMPARE(services.messages, QStringList{QStringLiteral("Type something.")});
+        QVERIFY(window.isVisible());
+        QCOMPARE(context->generatedCode, std::string());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), window.field);
+
+        window.field->setText(QStringLiteral("ok"));
+        QVERIFY(window.done());
+        QCOMPARE(context->generatedCode, std::string("<X>\r\nok\r\n"));
+        QCOMPARE(services.messages.last(), QStringLiteral("Advice."));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    void f1OpensTheWindowsTopic()
+    {
+        ProbeWindow window(*context, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F1);
+        QCOMPARE(services.helpTopics, QStringList{QStringLiteral("Probe")});
+        window.close();
+    }
+
+    void previewShowsCopiesCutsAndPastes()
+    {
+        context->generatedCode = "<A>\r\nline \"two\"\r\n</A>\r\n";
+        ui::PreviewWindow preview(*context, nullptr);
+        preview.show();
+        auto* box = preview.findChild<QPlainTextEdit*>("Text1");
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Code Preview Box"));
+
+        preview.findChild<QPushButton*>("Command1")->click();  // Select All
+        preview.findChild<QToolButton*>("SSCommand2")->click();  // Copy
+        QCOMPARE(services.clipboard, QStringLiteral("<A>\r\nline \"two\"\r\n</A>\r\n"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("<A>\nline \"two\"\n</A>\n"));
+
+        // Copy with nothing selected empties the clipboard.
+        QTextCursor cursor = box->textCursor();
+        cursor.clearSelection();
+        box->setTextCursor(cursor);
+        preview.findChild<QToolButton*>("SSCommand2")->click();
+        QCOMPARE(services.clipboard, QString());
+
+        // Cut the first line with its break.
+        cursor.setPosition(0);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        preview.findChild<QToolButton*>("SSCommand1")->click();
+        QCOMPARE(services.clipboard, QStringLiteral("<A>\r\n"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("line \"two\"\n</A>\n"));
+
+        // Paste over a selection; an empty clipboard removes it.
+        services.clipboard = QStringLiteral("X\r\nY");
+        cursor.setPosition(0);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        preview.findChild<QToolButton*>("SSCommand3")->click();
+        QCOMPARE(box->toPlainText(), QStringLiteral("X\nY \"two\"\n</A>\n"));
+        services.clipboard.clear();
+        cursor = box->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(2, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        preview.findChild<QToolButton*>("SSCommand3")->click();
+        QCOMPARE(box->toPlainText(), QStringLiteral("Y \"two\"\n</A>\n"));
+
+        // Edits never flow back.
+        QCOMPARE(context->generatedCode, std::string("<A>\r\nline \"two\"\r\n</A>\r\n"));
+
+        bool mainShown = false;
+        context->showMainWindow = [&] { mainShown = true; };
+        preview.findChild<QPushButton*>("Command2")->click();
+        QVERIFY(mainShown);
+        QVERIFY(!preview.isVisible());
+    }
+
+    void realClipboardKeepsCrLf()
+    {
+        ui::QtServices real(QStringLiteral("/nonexistent/quillon-help.html"));
+        real.clearClipboard();
+        real.setClipboardText(QStringLiteral("<A>\r\n</A>\r\n"));
+        QCOMPARE(real.clipboardText(), QStringLiteral("<A>\r\n</A>\r\n"));
+    }
+
+    void missingHelpFileIsReported()
+    {
+        ui::QtServices real(QStringLiteral("/nonexistent/quillon-help.html"));
+        QString shown;
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                shown = box->text();
+            ModalCloser::close(modal);
+        });
+        real.showHelp(nullptr, QStringLiteral("Typer"));
+        QVERIFY(driver.failures.isEmpty());
+        QCOMPARE(shown, QStringLiteral("The help file /nonexistent/quillon-help.html could not be found."));
+    }
+
+    void pickColorConfirmedAndCancelled()
+    {
+        QWidget window;
+        QComboBox combo(&window);
+        combo.setEditable(true);
+        ui::fillCombo(&combo, std::array<const char*, 1>{"Blue  -                0,0,255"});
+        QLineEdit line(&window);
+        ui::ColorDialog dialog(services);
+        ui::PickColor onCombo(dialog, &combo, &window);
+        ui::PickColor onLine(dialog, &line, &window);
+
+        combo.setEditText(QStringLiteral("typed"));
+        line.setText(QStringLiteral("typed too"));
+        services.queueColor(std::nullopt);
+        services.queueColor(std::nullopt);
+        onCombo.pick();
+        onLine.pick();
+        QCOMPARE(combo.currentText(), QStringLiteral("typed"));  // cancel keeps what was typed
+        QCOMPARE(line.text(), QStringLiteral("typed too"));
+        QCOMPARE(onCombo.text(), QStringLiteral("Select"));
+
+        QList<QColor> picked;
+        connect(&onLine, &ui::PickColor::colorPicked, this, [&](const QColor& c) { picked << c; });
+        services.queueColor(QColor(10, 128, 255));
+        services.queueColor(QColor(255, 255, 255));
+        onCombo.pick();
+        onLine.pick();
+        QCOMPARE(combo.currentText(), QStringLiteral("10,128,255"));
+        QCOMPARE(line.text(), QStringLiteral("255,255,255"));
+        QCOMPARE(onCombo.text(), QString());
+        QCOMPARE(onCombo.palette().color(QPalette::Window), QColor(10, 128, 255));
+        QCOMPARE(picked, QList<QColor>{QColor(255, 255, 255)});
+        // The dialog opens on the colour it reported last.
+        QCOMPARE(services.colorDialogStarts.last(), QColor(10, 128, 255));
+    }
+
+    void numberFieldChecks()
+    {
+        using C = ui::NumberFieldCheck::Condition;
+        QLineEdit width;
+        QLineEdit fontSize;
+        new ui::NumberFieldCheck(&width, C::BelowZero, QStringLiteral("This must be a positive value."), true,
+                                 services);
+        new ui::NumberFieldCheck(&fontSize, C::ZeroOrBelow, QStringLiteral("This must be a positive value."),
+                                 true, services);
+
+        QTest::keyClicks(&width, QStringLiteral("-"));
+        QCOMPARE(services.messages.size(), 0);  // a lone minus reads as 0
+        QTest::keyClicks(&width, QStringLiteral("5"));
+        QCOMPARE(services.messages, QStringList{QStringLiteral("This must be a positive value.")});
+        QCOMPARE(width.text(), QString());
+
+        fontSize.setText(QStringLiteral("12"));
+        services.messages.clear();
+        fontSize.clear();  // deleting the whole size warns once
+        QCOMPARE(services.messages, QStringList{QStringLiteral("This must be a positive value.")});
+
+        struct Case {
+            C condition;
+            const char* text;
+            bool holds;
+        };
+        const Case cases[] = {
+            {C::FilledAndZeroOrBelow, "", false}, {C::FilledAndZeroOrBelow, "0", true},
+            {C::FilledAndZeroOrBelow, "abc", true}, {C::FilledAndZeroOrBelow, "3", false},
+            {C::BelowMinusTwo, "-2", false},        {C::BelowMinusTwo, "-3", true},
+            {C::BelowZero, "abc", false},           {C::ZeroOrBelow, "0.5", false},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(ui::NumberFieldCheck::holds(c.condition, QString::fromLatin1(c.text)), c.holds);
+    }
+
+    void browseGivesTheBareLowerCaseName()
+    {
+        services.queueOpenFile(QStringLiteral("/home/me/Art/Paper.GIF"));
+        services.queueOpenFile(std::nullopt);
+        const ui::FileRequest request{QStringLiteral("Browse..."), QStringLiteral("All Files (*.*)|*.*"), 1, {}};
+        QCOMPARE(ui::browseForName(services, nullptr, request), std::optional<QString>(QStringLiteral("paper.gif")));
+        QCOMPARE(ui::browseForName(services, nullptr, request), std::optional<QString>());
+        QCOMPARE(ui::bareLowerName(QStringLiteral("C:\\Art\\Paper.GIF")), QStringLiteral("paper.gif"));
+        QCOMPARE(ui::qtFilters(QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif")),
+                 (QStringList{QStringLiteral("All Files (*)"), QStringLiteral("GIF Files (*.gif)")}));
+    }
+
+    void splashGivesWayToTheMainWindow()
+    {
+        app::MainWindow main(*context);
+        auto* intro = new app::Intro;
+        connect(intro, &app::Intro::finished, &main, &app::MainWindow::show);
+        intro->show();
+        auto* timer = intro->findChild<QTimer*>("Timer1");
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 4000);
+        QVERIFY(timer->isSingleShot());
+        QVERIFY(timer->isActive());
+        QVERIFY(!main.isVisible());
+        QPointer<app::Intro> watch(intro);
+        timer->setInterval(1);
+        timer->start();
+        QTRY_VERIFY(main.isVisible());
+        QTRY_VERIFY(watch.isNull());  // closed and discarded
+        main.close();
+    }
+
+private:
+    struct ModalCloser {
+        static void close(QWidget* modal)
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    };
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
