@@ -8,6 +8,7 @@ std::vector<GeneratorEntry> allGenerators()
     addTextGenerators(list);
     addButtonGenerators(list);
     addEffectsGenerators(list);
+    addAnimatorGenerators(list);
     return list;
 }
 

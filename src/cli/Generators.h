@@ -26,6 +26,7 @@ struct GeneratorEntry {
 void addTextGenerators(std::vector<GeneratorEntry>& list);
 void addButtonGenerators(std::vector<GeneratorEntry>& list);
 void addEffectsGenerators(std::vector<GeneratorEntry>& list);
+void addAnimatorGenerators(std::vector<GeneratorEntry>& list);
 
 std::vector<GeneratorEntry> allGenerators();
 

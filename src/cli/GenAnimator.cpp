@@ -1,0 +1,145 @@
+#include "Generators.h"
+#include "animator/AnimatorTag.h"
+#include "animator/Billboard.h"
+#include "animator/ProjectFile.h"
+
+namespace quillon::cli {
+
+namespace {
+
+const nlohmann::json* arrayOf(Settings& in, std::string_view key)
+{
+    const auto* value = in.raw(key);
+    if (value && !value->is_array())
+        in.fail(key, "must be an array");
+    return value;
+}
+
+std::string item(std::string_view key, std::size_t index)
+{
+    return std::string(key) + "[" + std::to_string(index) + "]";
+}
+
+// A list box of bare names: single-line texts.
+std::vector<std::string> names(Settings& in, std::string_view key)
+{
+    std::vector<std::string> out;
+    const auto* list = arrayOf(in, key);
+    if (!list)
+        return out;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& value = (*list)[i];
+        if (!value.is_string())
+            in.fail(item(key, i), "must be a string");
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.find_first_of("\r\n") != std::string::npos)
+            in.fail(item(key, i), "is a single-line field: it cannot hold a line break");
+        out.push_back(text);
+    }
+    return out;
+}
+
+GeneratorResult runAnimation(Settings& in, const Options& options)
+{
+    AnimationSettings s;
+    std::string project;
+    const bool fromProject = in.has("project");
+    in.text("project", project);
+    if (fromProject) {
+        for (const std::string_view key : {"width", "height", "loop", "frames"}) {
+            if (in.has(key))
+                in.fail("project", "cannot be given together with '" + std::string(key) + "'");
+        }
+    }
+    in.text("width", s.width);
+    in.text("height", s.height);
+    in.text("loop", s.loop);
+    in.text("background_color", s.backgroundColor);
+    if (const auto* frames = arrayOf(in, "frames")) {
+        for (std::size_t i = 0; i < frames->size(); ++i) {
+            auto frame = in.child((*frames)[i], item("frames", i));
+            FrameEntry f;
+            frame.text("file", f.file);
+            frame.text("pause", f.pause);
+            frame.text("transition", f.transition);
+            frame.text("url", f.url);
+            frame.text("sound", f.sound);
+            frame.finish();
+            s.frames.push_back(std::move(f));
+        }
+    }
+    in.finish();
+
+    if (fromProject) {
+        const auto loaded = readProjectFile(project);
+        if (!loaded.ok())
+            throw SettingsError(in.source() + ": key 'project': " + loaded.error);
+        applyProject(loaded.project, s);
+    }
+
+    auto result = generateAnimation(s);
+    // Done saves before it generates: a save that fails generates nothing.
+    if (!result.refused() && !options.saveProject.empty()) {
+        const auto saved = writeProjectFile(options.saveProject, projectOf(s));
+        if (!saved.ok())
+            throw SettingsError("--save-project: " + saved.error);
+    }
+    return result;
+}
+
+GeneratorResult runAnimationWizard(Settings& in, const Options&)
+{
+    AnimationWizardSettings s;
+    s.images = names(in, "images");
+    in.text("width", s.width);
+    in.text("height", s.height);
+    in.text("alignment", s.alignment);
+    in.text("delay", s.delay);
+    in.text("url", s.url);
+    in.text("target", s.target);
+    in.text("sound", s.sound);
+    in.text("loop", s.loop);
+    in.text("background_color", s.backgroundColor);
+    in.finish();
+    return generateAnimationWizard(s);
+}
+
+GeneratorResult runBillboard(Settings& in, const Options&)
+{
+    BillboardSettings s;
+    if (const auto* images = arrayOf(in, "images")) {
+        for (std::size_t i = 0; i < images->size(); ++i) {
+            auto image = in.child((*images)[i], item("images", i));
+            std::string file;
+            std::string url = "http://";  // the per-image boxes as the page shows them
+            std::string target;
+            std::string direction;
+            image.text("file", file);
+            image.text("url", url);
+            image.text("target", target);
+            image.text("direction", direction);
+            image.finish();
+            s.images.push_back(std::move(file));
+            s.imageSettings.saveBoxes(i, url, direction, target);
+        }
+    }
+    in.text("width", s.width);
+    in.text("height", s.height);
+    in.text("background_color", s.backgroundColor);
+    in.text("alignment", s.alignment);
+    in.text("delay", s.delay);
+    in.finish();
+    return generateBillboard(s);
+}
+
+}  // namespace
+
+void addAnimatorGenerators(std::vector<GeneratorEntry>& list)
+{
+    list.push_back({"animation", "Animation editor (VirozirOVAZ25.class); saves projects with --save-project",
+                    runAnimation, true});
+    list.push_back({"animation-wizard", "Animation wizard (VirozirOVAZ25.class)", runAnimationWizard});
+    list.push_back({"billboard", "Billboard wizard (VirozirOVAZ25.class)", runBillboard});
+}
+
+}  // namespace quillon::cli
