@@ -6,6 +6,7 @@ std::vector<GeneratorEntry> allGenerators()
 {
     std::vector<GeneratorEntry> list;
     addTextGenerators(list);
+    addPageGenerators(list);
     addButtonGenerators(list);
     addEffectsGenerators(list);
     addAnimatorGenerators(list);
