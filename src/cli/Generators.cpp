@@ -6,8 +6,8 @@ std::vector<GeneratorEntry> allGenerators()
 {
     std::vector<GeneratorEntry> list;
     addTextGenerators(list);
-    addPageGenerators(list);
     addButtonGenerators(list);
+    addPageGenerators(list);
     addEffectsGenerators(list);
     addAnimatorGenerators(list);
     return list;

@@ -24,8 +24,8 @@ struct GeneratorEntry {
 
 // Each family adds its own generators.
 void addTextGenerators(std::vector<GeneratorEntry>& list);
-void addPageGenerators(std::vector<GeneratorEntry>& list);
 void addButtonGenerators(std::vector<GeneratorEntry>& list);
+void addPageGenerators(std::vector<GeneratorEntry>& list);
 void addEffectsGenerators(std::vector<GeneratorEntry>& list);
 void addAnimatorGenerators(std::vector<GeneratorEntry>& list);
 
