@@ -1,0 +1,298 @@
+// Loads generated pages in headless Chromium and looks at what their scripts did.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "pages/FadePage.h"
+#include "pages/PasswordPage.h"
+#include "pages/StatusBarPage.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kBrowserTimeoutMs = 45000;
+
+struct BrowserRun {
+    QString dom;      // --dump-dom output: the document as it ended up
+    QString console;  // the page's console lines, errors included
+};
+
+// One page in a fresh browser with an empty profile. Stops the test on a
+// browser that does not start, fails or does not finish in time.
+void runBrowser(const QString& page, const QStringList& extra, BrowserRun& run)
+{
+    ASSERT_STRNE(QUILLON_CHROMIUM, "") << "chromium was not found when the build was configured";
+    QTemporaryDir profile;
+    ASSERT_TRUE(profile.isValid());
+
+    QStringList args{"--headless",
+                     "--no-sandbox",
+                     "--disable-gpu",
+                     "--no-first-run",
+                     "--disable-background-networking",
+                     "--disable-component-update",
+                     "--disable-sync",
+                     "--user-data-dir=" + profile.path(),
+                     "--enable-logging=stderr",
+                     "--v=0"};
+    args += extra;
+    args += QUrl::fromLocalFile(page).toString();
+
+    QProcess browser;
+    // Its own process group, so that a hung browser goes with all its children.
+    browser.setChildProcessModifier([] { ::setsid(); });
+    browser.start(QString::fromUtf8(QUILLON_CHROMIUM), args);
+    ASSERT_TRUE(browser.waitForStarted(10000)) << browser.errorString().toStdString();
+    if (!browser.waitForFinished(kBrowserTimeoutMs)) {
+        ::kill(-static_cast<pid_t>(browser.processId()), SIGKILL);
+        browser.waitForFinished(5000);
+        FAIL() << "the browser did not finish within " << kBrowserTimeoutMs << " ms";
+    }
+    const QString log = QString::fromUtf8(browser.readAllStandardError());
+    ASSERT_EQ(browser.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    ASSERT_EQ(browser.exitCode(), 0) << log.toStdString();
+
+    run.dom = QString::fromUtf8(browser.readAllStandardOutput());
+    for (const auto& line : log.split('\n')) {
+        if (line.contains(":CONSOLE"))
+            run.console += line + '\n';
+    }
+}
+
+void expectNoScriptError(const BrowserRun& run)
+{
+    EXPECT_FALSE(run.console.contains("Uncaught")) << run.console.toStdString();
+    EXPECT_FALSE(run.console.contains("Error")) << run.console.toStdString();
+}
+
+QString writePage(const QTemporaryDir& dir, const QString& name, const std::string& text)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return path;
+}
+
+std::string generatedText(const GeneratorResult& r)
+{
+    EXPECT_FALSE(r.refused());
+    return r.refused() ? std::string() : r.generated().text;
+}
+
+// ---- Fade page: the painted background after the fade ----
+
+struct FadeCase {
+    const char* name;
+    FadeSettings settings;
+    const char* afterPage;  // appended to the page, empty for none
+    QColor expected;
+};
+
+void PrintTo(const FadeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrowserFade : public ::testing::TestWithParam<FadeCase> {};
+
+TEST_P(BrowserFade, BackgroundEndsAtTheTargetColour)
+{
+    const auto& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = writePage(dir, "fade.html", generatedText(generateFadePage(c.settings)) + c.afterPage);
+    const QString shot = dir.filePath("fade.png");
+
+    BrowserRun run;
+    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--window-size=64,64", "--screenshot=" + shot}, run));
+    expectNoScriptError(run);
+
+    QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+    const QPoint points[] = {{1, 1}, {image.width() / 2, image.height() / 2}, {image.width() - 2, image.height() - 2}};
+    for (const auto& p : points) {
+        const QColor seen = image.pixelColor(p);
+        EXPECT_EQ(seen.rgb(), c.expected.rgb())
+            << "at " << p.x() << "," << p.y() << ": " << seen.name().toStdString() << ", expected "
+            << c.expected.name().toStdString();
+    }
+}
+
+FadeSettings fadeIn(const char* from, const char* to, int steps)
+{
+    FadeSettings s;
+    s.fadeInFrom = from;
+    s.fadeInTo = to;
+    s.fadeInSpeed = steps;
+    return s;
+}
+
+FadeSettings fadeInAndOut()
+{
+    FadeSettings s = fadeIn("0,0,0", "30,144,255", 1);
+    s.fadeOutFrom = "30,144,255";
+    s.fadeOutTo = "200,40,10";
+    s.fadeOutSpeed = 3;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BrowserFade,
+    ::testing::Values(FadeCase{"BlackIntoWhite", fadeIn("0,0,0", "255,255,255", 2), "", QColor(255, 255, 255)},
+                      FadeCase{"WhiteIntoBlueSlowest", fadeIn("255,255,255", "30,144,255", 255), "",
+                               QColor(30, 144, 255)},
+                      // What the body's onUnLoad runs as the visitor leaves.
+                      FadeCase{"FadeOutFunction", fadeInAndOut(), "<script>fadeout();</script>", QColor(200, 40, 10)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Password page: the prompt answered by a script ----
+
+// A headless browser would wait for ever on prompt(); the probe, put before
+// the page, answers it and records what the page asks and every step back.
+std::string passwordProbe(const char* answer)
+{
+    return std::string("<script>\n"
+                       "var probeLog = [];\n"
+                       "window.prompt = function (message, preset) {\n"
+                       "  probeLog.push(\"asked \" + message + \" [\" + preset + \"]\");\n"
+                       "  return ") +
+           answer +
+           ";\n"
+           "};\n"
+           "history.back = function (n) {\n"
+           "  probeLog.push(\"back \" + n);\n"
+           "  document.documentElement.setAttribute(\"data-probe\", probeLog.join(\"; \"));\n"
+           "};\n"
+           "</script>";
+}
+
+struct PasswordCase {
+    const char* name;
+    PasswordType type;
+    const char* answer;  // JavaScript expression prompt() returns
+    const char* landed;  // title of the page the visitor is sent to, or nullptr
+};
+
+void PrintTo(const PasswordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrowserPassword : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(BrowserPassword, VisitorSentOnOrBack)
+{
+    const auto& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writePage(dir, "members.html", "<html><head><title>members page</title></head><body>in</body></html>");
+    writePage(dir, "club/gold.html", "<html><head><title>gold page</title></head><body>in</body></html>");
+
+    PasswordSettings s;
+    s.type = c.type;
+    s.password = "open sesame";
+    s.address = c.type == PasswordType::One ? "members.html" : "club/";
+    const QString page =
+        writePage(dir, "protected.html", passwordProbe(c.answer) + generatedText(generatePasswordPage(s)));
+
+    BrowserRun run;
+    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--dump-dom"}, run));
+    expectNoScriptError(run);
+
+    if (c.landed) {
+        EXPECT_TRUE(run.dom.contains(QString("<title>%1</title>").arg(c.landed))) << run.dom.toStdString();
+    } else {
+        // Sent back exactly once, and the protected page's body is all that shows.
+        EXPECT_TRUE(run.dom.contains("data-probe=\"asked Please enter password []; back 1\""))
+            << run.dom.toStdString();
+        EXPECT_TRUE(run.dom.contains("<h1>WARNING</h1>", Qt::CaseInsensitive)) << run.dom.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BrowserPassword,
+    ::testing::Values(PasswordCase{"OneRightPassword", PasswordType::One, "\"open sesame\"", "members page"},
+                      PasswordCase{"OneWrongPassword", PasswordType::One, "\"open\"", nullptr},
+                      PasswordCase{"OneCancelled", PasswordType::One, "null", nullptr},
+                      PasswordCase{"DifferentNamesThePage", PasswordType::Different, "\"gold\"", "gold page"},
+                      PasswordCase{"DifferentEmptyAnswer", PasswordType::Different, "\"\"", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Status bar page: the text moving through window.status ----
+
+TEST(BrowserStatusBar, TextEntersAtTheRightAndLeavesAtTheLeft)
+{
+    const std::string message = "Welcome to my home page";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StatusBarSettings s;
+    s.text = message;
+    // Samples window.status while the browser runs on virtual time.
+    const std::string probe =
+        "<pre id=\"probe\"></pre><script>\n"
+        "var samples = [];\n"
+        "[1050, 3050, 11550].forEach(function (ms) {\n"
+        "  window.setTimeout(function () {\n"
+        "    samples.push(window.status);\n"
+        "    document.getElementById(\"probe\").textContent = JSON.stringify(samples);\n"
+        "  }, ms);\n"
+        "});\n"
+        "</script>";
+    const QString page = writePage(dir, "status.html", generatedText(generateStatusBarPage(s)) + probe);
+
+    BrowserRun run;
+    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--virtual-time-budget=12500", "--dump-dom"}, run));
+    expectNoScriptError(run);
+
+    const auto found = QRegularExpression("<pre id=\"probe\">(.*)</pre>").match(run.dom);
+    ASSERT_TRUE(found.hasMatch()) << run.dom.toStdString();
+    const auto samples = QJsonDocument::fromJson(found.captured(1).toUtf8()).array();
+    ASSERT_EQ(samples.size(), 3) << found.captured(1).toStdString();
+
+    const QString msg = QString::fromStdString(message);
+    const QString early = samples[0].toString();
+    const QString later = samples[1].toString();
+    const QString leaving = samples[2].toString();
+    // Coming in: blanks, then the whole text, with fewer blanks as time goes on.
+    ASSERT_TRUE(early.endsWith(msg) && later.endsWith(msg)) << early.toStdString() << "|" << later.toStdString();
+    const auto blanksEarly = early.size() - msg.size();
+    const auto blanksLater = later.size() - msg.size();
+    EXPECT_EQ(early.trimmed(), msg);
+    EXPECT_EQ(later.trimmed(), msg);
+    EXPECT_GT(blanksEarly, blanksLater + 10);
+    EXPECT_GT(blanksLater, 10);
+    // Going out: one blank and the text's end, its start gone past the left edge.
+    ASSERT_TRUE(leaving.startsWith(' ')) << leaving.toStdString();
+    const QString tail = leaving.mid(1);
+    EXPECT_FALSE(tail.isEmpty());
+    EXPECT_LT(tail.size(), msg.size());
+    EXPECT_TRUE(msg.endsWith(tail)) << leaving.toStdString();
+}
+
+}  // namespace
+}  // namespace quillon
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
