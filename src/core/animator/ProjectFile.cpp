@@ -117,16 +117,14 @@ AnimationProject parseProject(std::string_view text)
 
     ValueListReader fileEntries(files), pauseEntries(pauses), soundEntries(sounds), transitionEntries(transitions),
         urlEntries(urls);
-    const auto rows = ValueListReader::entryCount(files);
-    project.frames.reserve(rows);
-    for (std::size_t i = 0; i < rows; ++i) {
-        FrameEntry f;
+    // Filled in place: large animations are read without moving each row.
+    project.frames.resize(ValueListReader::entryCount(files));
+    for (auto& f : project.frames) {
         f.file = fileEntries.next();
         f.pause = pauseEntries.next();
         f.sound = soundEntries.next();
         f.transition = transitionEntries.next();
         f.url = urlEntries.next();
-        project.frames.push_back(std::move(f));
     }
     return project;
 }
