@@ -3,6 +3,7 @@
 #include <cstring>
 
 // Generator windows, one line each as they are built.
+#include "text/DynaButWindow.h"
 
 namespace quillon::app {
 
@@ -19,7 +20,7 @@ const std::vector<Applet>& applets()
         {"DynaBut", "SSCommand2", 0, 3, "dynamic-button", "Dynamic Button Applet",
          "Create buttons that change when the user's mouse moves over them and displays a new Web page when the "
          "user clicks on them.",
-         nullptr},
+         &makeWindow<gui::DynaButWindow>},
         {"StatusBar", "SSCommand5", 0, 4, "status-bar", "Scrolling Text Applet",
          "Create text that scrolls in the status bar of the user's browser.", nullptr},
         {"ImageEffects", "SSCommand11", 0, 5, "image-effects", "Image Effects",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "text/ButtonProperties.h"
 #include "ui/Services.h"
 
 namespace quillon::ui {
@@ -23,6 +24,10 @@ public:
     std::function<void()> showMainWindow;
     // The main window, parent of every window it opens.
     QWidget* mainWindow = nullptr;
+    // The dynamic button's size attributes and property lines, as the last
+    // OK of its properties dialog left them. The button window empties the
+    // two sizes each time it opens; the lines last for the whole run.
+    ButtonProperties buttonProperties;
 };
 
 }  // namespace quillon::ui
