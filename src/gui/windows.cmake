@@ -5,3 +5,4 @@ target_sources(quillon_gui PRIVATE
   text/DynaButWindow.cpp
   text/DynaButWindow.h
 )
+target_sources(quillon_gui PRIVATE effects/ImageEffectsWindow.cpp effects/ImageEffectsWindow.h)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 // Generator windows, one line each as they are built.
+#include "effects/ImageEffectsWindow.h"
 #include "text/DynaButWindow.h"
 
 namespace quillon::app {
@@ -26,7 +27,7 @@ const std::vector<Applet>& applets()
         {"ImageEffects", "SSCommand11", 0, 5, "image-effects", "Image Effects",
          "Make your images go wild by applying these effects to them.  The Image Fade, Lake Reflection, Image "
          "Cube, and Ripple applets produce amazing effects for your Web pages.",
-         nullptr},
+         &makeWindow<gui::ImageEffectsWindow>},
         {"Swirly", "SSCommand4", 1, 0, "swirly-text", "Swirly Text Applet",
          "Create text that swirls in different colors.", nullptr},
         {"Typer", "SSCommand3", 1, 1, "typewriter", "Typewriter Applet",
