@@ -6,3 +6,12 @@ target_sources(quillon_gui PRIVATE
   text/DynaButWindow.h
 )
 target_sources(quillon_gui PRIVATE effects/ImageEffectsWindow.cpp effects/ImageEffectsWindow.h)
+target_sources(quillon_gui PRIVATE
+  pages/FadeWindow.cpp
+  pages/FadeWindow.h
+  pages/PageForms.h
+  pages/PasswordWindow.cpp
+  pages/PasswordWindow.h
+  pages/StatusBarWindow.cpp
+  pages/StatusBarWindow.h
+)

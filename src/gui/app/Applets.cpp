@@ -4,6 +4,9 @@
 
 // Generator windows, one line each as they are built.
 #include "effects/ImageEffectsWindow.h"
+#include "pages/FadeWindow.h"
+#include "pages/PasswordWindow.h"
+#include "pages/StatusBarWindow.h"
 #include "text/DynaButWindow.h"
 
 namespace quillon::app {
@@ -23,7 +26,7 @@ const std::vector<Applet>& applets()
          "user clicks on them.",
          &makeWindow<gui::DynaButWindow>},
         {"StatusBar", "SSCommand5", 0, 4, "status-bar", "Scrolling Text Applet",
-         "Create text that scrolls in the status bar of the user's browser.", nullptr},
+         "Create text that scrolls in the status bar of the user's browser.", &makeWindow<gui::StatusBarWindow>},
         {"ImageEffects", "SSCommand11", 0, 5, "image-effects", "Image Effects",
          "Make your images go wild by applying these effects to them.  The Image Fade, Lake Reflection, Image "
          "Cube, and Ripple applets produce amazing effects for your Web pages.",
@@ -35,11 +38,12 @@ const std::vector<Applet>& applets()
         {"Clock", "SSCommand8", 1, 2, "clock", "Clock Applet",
          "Create a working clock on your Web page that tells the date and time.", nullptr},
         {"Password", "SSCommand7", 1, 3, "password", "Password Applet",
-         "Protect your Web pages with a password so only people with a password can see it.", nullptr},
+         "Protect your Web pages with a password so only people with a password can see it.",
+         &makeWindow<gui::PasswordWindow>},
         {"Fade", "SSCommand6", 1, 4, "fade", "Fading Applet",
          "Give your Web page the effect of fading from color to color as the user loads your Web page and as "
          "he/she leaves the page.",
-         nullptr},
+         &makeWindow<gui::FadeWindow>},
     };
     return list;
 }
