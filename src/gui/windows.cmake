@@ -15,3 +15,12 @@ target_sources(quillon_gui PRIVATE
   pages/StatusBarWindow.cpp
   pages/StatusBarWindow.h
 )
+target_sources(quillon_gui PRIVATE
+  text/ClockWindow.cpp
+  text/ClockWindow.h
+  text/SwirlyWindow.cpp
+  text/SwirlyWindow.h
+  text/TextForms.h
+  text/TyperWindow.cpp
+  text/TyperWindow.h
+)

@@ -7,7 +7,10 @@
 #include "pages/FadeWindow.h"
 #include "pages/PasswordWindow.h"
 #include "pages/StatusBarWindow.h"
+#include "text/ClockWindow.h"
+#include "text/SwirlyWindow.h"
 #include "text/DynaButWindow.h"
+#include "text/TyperWindow.h"
 
 namespace quillon::app {
 
@@ -32,11 +35,12 @@ const std::vector<Applet>& applets()
          "Cube, and Ripple applets produce amazing effects for your Web pages.",
          &makeWindow<gui::ImageEffectsWindow>},
         {"Swirly", "SSCommand4", 1, 0, "swirly-text", "Swirly Text Applet",
-         "Create text that swirls in different colors.", nullptr},
+         "Create text that swirls in different colors.", &makeWindow<gui::SwirlyWindow>},
         {"Typer", "SSCommand3", 1, 1, "typewriter", "Typewriter Applet",
-         "Create text that is typed onto your Web page one letter at a time - like using a typewriter.", nullptr},
+         "Create text that is typed onto your Web page one letter at a time - like using a typewriter.",
+         &makeWindow<gui::TyperWindow>},
         {"Clock", "SSCommand8", 1, 2, "clock", "Clock Applet",
-         "Create a working clock on your Web page that tells the date and time.", nullptr},
+         "Create a working clock on your Web page that tells the date and time.", &makeWindow<gui::ClockWindow>},
         {"Password", "SSCommand7", 1, 3, "password", "Password Applet",
          "Protect your Web pages with a password so only people with a password can see it.",
          &makeWindow<gui::PasswordWindow>},
