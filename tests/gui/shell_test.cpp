@@ -20,6 +20,7 @@
 #include "app/Intro.h"
 #include "app/MainWindow.h"
 #include "preview/PreviewWindow.h"
+#include "snippet/Fields.h"
 #include "snippet/Messages.h"
 #include "ui/NumberFieldCheck.h"
 #include "ui/PickColor.h"
@@ -330,6 +331,29 @@ private slots:
         QCOMPARE(picked, QList<QColor>{QColor(255, 255, 255)});
         // The dialog opens on the colour it reported last.
         QCOMPARE(services.colorDialogStarts.last(), QColor(10, 128, 255));
+    }
+
+    void editableListsKeepWhatIsTyped()
+    {
+        QWidget window;
+        auto* box = new QComboBox(&window);
+        box->setEditable(true);
+        ui::fillCombo(box, quillon::ColorList);
+        auto* other = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QString());
+        box->setFocus();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Blu"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        other->setFocus();
+        QCOMPARE(box->currentText(), QStringLiteral("Blu"));  // not completed to the list's entry
+        QCOMPARE(box->count(), 8);                            // Enter adds nothing
+        window.close();
     }
 
     void numberFieldChecks()

@@ -88,9 +88,6 @@ ImageEffectsWindow::ImageEffectsWindow(ui::AppContext& context, QWidget* parent)
     picker_ = new QComboBox(this);
     picker_->setObjectName(QStringLiteral("Combo1"));
     picker_->setEditable(true);
-    picker_->setInsertPolicy(QComboBox::NoInsert);
-    // A typed name is only read by Done: no completion that would pick an entry.
-    picker_->setCompleter(nullptr);
     picker_->setMinimumWidth(220);
     ui::fillCombo(picker_, kImageEffectNames);
     pickLabel->setBuddy(picker_);
@@ -210,7 +207,6 @@ void ImageEffectsWindow::buildSettingsPanel()
     target_ = new QComboBox(settingsPanel_);
     target_->setObjectName(QStringLiteral("Combo2"));
     target_->setEditable(true);
-    target_->setInsertPolicy(QComboBox::NoInsert);
     ui::fillCombo(target_, TargetFrameList);
     target_->setMinimumWidth(160);
 

@@ -37,7 +37,6 @@ QComboBox* colorBox(const char* name, QWidget* parent)
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
     ui::fillCombo(combo, ColorList);
     // Wide enough for the longest entry, "White  -   ...  255,255,255".
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);

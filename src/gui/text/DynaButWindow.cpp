@@ -135,7 +135,6 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
     target_ = new QComboBox(clicked.frame());
     target_->setObjectName(QStringLiteral("Combo1"));
     target_->setEditable(true);
-    target_->setInsertPolicy(QComboBox::NoInsert);
     ui::fillCombo(target_, TargetFrameList);
     target_->setMinimumWidth(140);
     auto* targetRow = new QWidget(clicked.frame());

@@ -28,8 +28,6 @@ QComboBox* listCombo(const QString& name, const List& list, QWidget* parent, con
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
-    box->setCompleter(nullptr);
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui::fillCombo(box, list, startText);
     return box;

@@ -40,9 +40,15 @@ inline std::string fieldText(const QPlainTextEdit* box)
 }
 
 // Fills a combo box with a list and leaves nothing chosen, showing startText.
+// An editable box keeps exactly what is typed: no completion that would turn
+// "blue" into a list entry, no new entries on Enter.
 template <typename List>
 void fillCombo(QComboBox* box, const List& list, const QString& startText = {})
 {
+    if (box->isEditable()) {
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
     for (const auto& entry : list)
         box->addItem(toQt(entry));
     box->setCurrentIndex(-1);
