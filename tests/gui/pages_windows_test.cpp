@@ -239,7 +239,8 @@ private slots:
             QCOMPARE(modal->windowTitle(), QStringLiteral("Status Bar Scrolling Text"));
             QVERIFY(!get<QLabel>(modal, "Picture1")->pixmap().isNull());
             auto* text = get<QLineEdit>(modal, "Text1");
-            focusedOnText = QApplication::focusWidget() == text;
+            // The window's own focus child: independent of when the window gets activated.
+            focusedOnText = modal->focusWidget() == text;
             QTest::keyClicks(text, QStringLiteral(" Welcome to my home page "));
             driver.onNextModal([&](QWidget* previewWindow) {
                 preview = get<QPlainTextEdit>(previewWindow, "Text1")->toPlainText();

@@ -195,6 +195,7 @@ private slots:
     {
         ProbeWindow window(*context, nullptr);
         window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         window.other->setFocus();
         QVERIFY(!window.done());
         QCOMPARE(services.messages, QStringList{QStringLiteral("Type something.")});
