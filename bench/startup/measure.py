@@ -2,6 +2,9 @@
 """Start-up time and peak memory of `quillon --no-splash` beside an empty Qt
 main window, under Xvfb.
 
+Beside the empty window, a window with one label shows what any window with
+text pays for setting up fonts.
+
 Time: from starting the process until its main window is mapped (viewable),
 polled with xwininfo. Peak memory: VmHWM of the process once the window is up.
 Usage: bench/startup/measure.py BUILD_DIR [RUNS]
@@ -17,6 +20,7 @@ runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
 
 programs = {
     "empty Qt window": ([os.path.join(build, "bench/startup/empty_window")], "Empty Window"),
+    "one-label Qt window": ([os.path.join(build, "bench/startup/empty_window"), "--label"], "Empty Window"),
     "quillon --no-splash": ([os.path.join(build, "src/gui/quillon"), "--no-splash"], "Quillon 3.0"),
 }
 
@@ -42,7 +46,7 @@ def measure(cmd, title, env):
         while not mapped(title, env):
             if time.perf_counter() > deadline or proc.poll() is not None:
                 raise RuntimeError(f"{cmd[0]}: no window ({proc.poll()}): {proc.stderr.read(2000) if proc.poll() is not None else b''}")
-            time.sleep(0.002)
+            time.sleep(0.005)
         elapsed = time.perf_counter() - start
         time.sleep(0.3)  # let the first paint finish before reading the peak
         return elapsed, peak_kib(proc.pid)
@@ -66,12 +70,16 @@ def main():
             break
         time.sleep(0.05)
     try:
-        results = {}
-        for name, (cmd, title) in programs.items():
+        for cmd, title in programs.values():
             measure(cmd, title, env)  # warm the file cache
-            samples = [measure(cmd, title, env) for _ in range(runs)]
-            results[name] = (statistics.median(s[0] for s in samples),
-                             statistics.median(s[1] for s in samples))
+        # Rounds take each program in turn, so drift hits them alike.
+        samples = {name: [] for name in programs}
+        for _ in range(runs):
+            for name, (cmd, title) in programs.items():
+                samples[name].append(measure(cmd, title, env))
+        results = {name: (statistics.median(s[0] for s in runs_),
+                          statistics.median(s[1] for s in runs_))
+                   for name, runs_ in samples.items()}
         base_t, base_m = results["empty Qt window"]
         print(f"{'program':24} {'median ms':>10} {'peak RSS MiB':>13} {'time x':>7} {'RSS x':>6}")
         for name, (t, m) in results.items():
