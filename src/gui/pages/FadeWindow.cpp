@@ -10,6 +10,7 @@
 
 #include "pages/FadePage.h"
 #include "pages/PageForms.h"
+#include "ui/ButtonRow.h"
 #include "ui/PickColor.h"
 #include "ui/Text.h"
 
@@ -116,7 +117,7 @@ FadeWindow::FadeWindow(ui::AppContext& context, QWidget* parent)
     for (auto* grid : grids)
         grid->setColumnMinimumWidth(0, labelWidth);
 
-    const auto buttons = pages::doneCancelHelp(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
+    const auto buttons = ui::doneCancelHelp(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/PageForms.h"
+#include "ui/ButtonRow.h"
 #include "pages/PasswordPage.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
@@ -109,7 +110,7 @@ PasswordWindow::PasswordWindow(ui::AppContext& context, QWidget* parent)
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setPixmap(ui::picturePixmap(QStringLiteral("password"), QSize(40, 40), devicePixelRatioF()));
 
-    const auto buttons = pages::doneCancelHelp(this, QStringLiteral("Command2"), QStringLiteral("Command1"));
+    const auto buttons = ui::doneCancelHelp(this, QStringLiteral("Command2"), QStringLiteral("Command1"));
     buttons.layout->insertWidget(1, picture);
 
     auto* passwordRow = new QHBoxLayout;

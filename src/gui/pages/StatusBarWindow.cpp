@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "pages/PageForms.h"
+#include "ui/ButtonRow.h"
 #include "pages/StatusBarPage.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
@@ -29,7 +30,7 @@ StatusBarWindow::StatusBarWindow(ui::AppContext& context, QWidget* parent)
     picture->setPixmap(ui::picturePixmap(QStringLiteral("statusbar-illustration"), illustrationSize, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
 
-    const auto buttons = pages::doneCancelHelp(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
+    const auto buttons = ui::doneCancelHelp(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);

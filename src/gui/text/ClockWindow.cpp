@@ -10,6 +10,7 @@
 #include "snippet/Fields.h"
 #include "text/Clock.h"
 #include "text/TextForms.h"
+#include "ui/ButtonRow.h"
 #include "ui/PickColor.h"
 #include "ui/Pictures.h"
 
@@ -132,8 +133,9 @@ ClockWindow::ClockWindow(ui::AppContext& context, QWidget* parent)
     titleRow->addWidget(picture);
     titleRow->addWidget(title);
 
-    QPushButton* doneButton = nullptr;
-    auto* buttons = doneCancelHelpRow(this, &doneButton);
+    const auto footer = ui::doneCancelHelp(this);
+    QPushButton* doneButton = footer.done;
+    auto* buttons = footer.layout;
 
     auto* left = new QVBoxLayout;
     left->addWidget(appletFrame);

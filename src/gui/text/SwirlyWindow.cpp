@@ -8,6 +8,7 @@
 #include "snippet/Fields.h"
 #include "text/Swirly.h"
 #include "text/TextForms.h"
+#include "ui/ButtonRow.h"
 #include "ui/PickColor.h"
 
 namespace quillon::gui {
@@ -65,8 +66,9 @@ SwirlyWindow::SwirlyWindow(ui::AppContext& context, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 160);
 
-    QPushButton* doneButton = nullptr;
-    auto* buttons = doneCancelHelpRow(this, &doneButton);
+    const auto footer = ui::doneCancelHelp(this);
+    QPushButton* doneButton = footer.done;
+    auto* buttons = footer.layout;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -1,13 +1,9 @@
-// Small builders the text applet windows share: their combo boxes, labels
-// and the Done / Cancel / help row.
+// Small builders the text applet windows share: their combo boxes and labels.
 #pragma once
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
-#include "ui/HelpButton.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
 
@@ -31,27 +27,6 @@ QComboBox* listCombo(const QString& name, const List& list, QWidget* parent, con
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui::fillCombo(box, list, startText);
     return box;
-}
-
-// "&Done" (default), "&Cancel" and the help button, right-aligned.
-inline QHBoxLayout* doneCancelHelpRow(ui::Window* window, QPushButton** done)
-{
-    auto* doneButton = new QPushButton(QObject::tr("&Done"), window);
-    doneButton->setObjectName(QStringLiteral("Command1"));
-    doneButton->setDefault(true);
-    auto* cancelButton = new QPushButton(QObject::tr("&Cancel"), window);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
-    auto* help = new ui::HelpButton(window->services(), window);
-    help->setObjectName(QStringLiteral("SSCommand1"));
-    QObject::connect(cancelButton, &QPushButton::clicked, window, &QDialog::reject);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(help);
-    row->addStretch();
-    row->addWidget(doneButton);
-    row->addWidget(cancelButton);
-    *done = doneButton;
-    return row;
 }
 
 // Tab order as the controls are read: top to bottom, left to right.

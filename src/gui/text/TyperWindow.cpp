@@ -11,6 +11,7 @@
 #include "snippet/Fields.h"
 #include "snippet/Messages.h"
 #include "text/TextForms.h"
+#include "ui/ButtonRow.h"
 #include "text/Typewriter.h"
 #include "ui/NumberFieldCheck.h"
 #include "ui/PickColor.h"
@@ -143,8 +144,9 @@ TyperWindow::TyperWindow(ui::AppContext& context, QWidget* parent)
     auto* helpLayout = new QVBoxLayout(helpFrame);
     helpLayout->addWidget(help_);
 
-    QPushButton* doneButton = nullptr;
-    auto* buttons = doneCancelHelpRow(this, &doneButton);
+    const auto footer = ui::doneCancelHelp(this);
+    QPushButton* doneButton = footer.done;
+    auto* buttons = footer.layout;
 
     auto* side = new QLabel(this);
     side->setObjectName(QStringLiteral("Picture1"));
