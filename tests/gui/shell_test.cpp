@@ -173,6 +173,16 @@ private slots:
         main.close();
     }
 
+    void fileExitClosesTheMainWindowAtOnce()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.findChild<QAction*>("mnuFileExit")->trigger();
+        QVERIFY(!main.isVisible());
+        QVERIFY(services.questions.isEmpty());
+    }
+
     void aboutAndHelpContents()
     {
         app::MainWindow main(*context);
