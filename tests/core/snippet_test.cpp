@@ -60,6 +60,8 @@ TEST(SnippetColors, ReadColorField)
         {"my favourite 10,20,30", "te 10,20,30"},  // last 11 characters
         {"word       1,2,3", "1,2,3"},             // cut, then trimmed
         {"#FF00FF", "#FF00FF"},
+        {"Dunkelgr\u00fcne", "Dunkelgr\u00fcne"},                    // 11 characters, 12 bytes
+        {"Gr\u00fcnes 1,2,3", "r\u00fcnes 1,2,3"},                  // characters, not bytes
     };
     for (const auto& c : cases)
         EXPECT_EQ(readColorField(c.field), c.value) << '"' << c.field << '"';
@@ -72,6 +74,7 @@ TEST(SnippetLoops, ReadLoopCount)
     EXPECT_EQ(readLoopCount("10 times"), "10");
     EXPECT_EQ(readLoopCount("100"), "10");
     EXPECT_EQ(readLoopCount("7"), "7");
+    EXPECT_EQ(readLoopCount("\u00e95 times"), "\u00e95");  // two characters, not two bytes
     EXPECT_EQ(readLoopCount(""), "");
     EXPECT_EQ(LoopCountList.size(), 11u);
 }

@@ -25,16 +25,49 @@ std::string_view trimBlanks(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+namespace {
+
+// Fields hold UTF-8: the reading rules count characters, not bytes.
+bool isContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Byte offset where the last `count` characters of `text` start.
+std::size_t startOfLast(std::string_view text, std::size_t count)
+{
+    std::size_t pos = text.size();
+    while (count > 0 && pos > 0) {
+        --pos;
+        if (!isContinuation(text[pos]))
+            --count;
+    }
+    return pos;
+}
+
+// Byte length of the first `count` characters of `text`.
+std::size_t lengthOfFirst(std::string_view text, std::size_t count)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && count > 0) {
+        ++pos;
+        while (pos < text.size() && isContinuation(text[pos]))
+            ++pos;
+        --count;
+    }
+    return pos;
+}
+
+}  // namespace
+
 std::string readColorField(std::string_view field)
 {
-    if (field.size() > 11)
-        field = field.substr(field.size() - 11);
-    return std::string(trimBlanks(field));
+    return std::string(trimBlanks(field.substr(startOfLast(field, 11))));
 }
 
 std::string readLoopCount(std::string_view field)
 {
-    return std::string(trimBlanks(field.substr(0, 2)));
+    return std::string(trimBlanks(field.substr(0, lengthOfFirst(field, 2))));
 }
 
 namespace {
@@ -162,7 +195,7 @@ std::string formatNumber(double value)
     if (value == 0 || std::isnan(value))
         return "0";  // also folds -0
     if (std::isinf(value))
-        return value < 0 ? "-1E+308" : "1E+308";
+        return value < 0 ? "-1e+308" : "1e+308";  // as the general form writes large numbers
     char buf[512];
     // Fifteen significant digits, like the numbers the old program printed.
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
