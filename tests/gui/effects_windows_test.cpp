@@ -277,14 +277,29 @@ private slots:
         edit("Text6")->setText(QStringLiteral("100"));
         edit("Text1")->setText(QStringLiteral("w.gif"));
         auto* picker = get<QComboBox>("Combo1");
+        // The typing happens in the focused picker, so Tab really leaves it.
+        picker->setFocus();
+        QApplication::processEvents();
+        QVERIFY(QApplication::focusWidget() == picker || QApplication::focusWidget() == picker->lineEdit());
         picker->lineEdit()->selectAll();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("Lake Reflection"));
         QTest::keyClick(picker->lineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), edit("Text5"));
         QCOMPARE(picker->currentText(), QStringLiteral("Lake Reflection"));
         QCOMPARE(caption("Label5"), QStringLiteral("Number of frames (speed):"));
+        QCOMPARE(caption("Label7"), QStringLiteral("Image Width:"));
+        QVERIFY(shown(edit("Text4")));
         QCOMPARE(edit("Text1")->text(), QStringLiteral("w.gif"));
+        QCOMPARE(edit("Text5")->text(), QStringLiteral("150"));
 
-        window->done();
+        // Enter in the picker presses Done, which follows the typed name.
+        picker->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages.first().startsWith(QStringLiteral("You will need to include the Lake.class file")));
         QCOMPARE(context->generatedCode, std::string("<APPLET CODE=Lake.class WIDTH=\"150\" HEIGHT=\"194\">\r\n"
                                                      "<param name=image value=\"w.gif\">\r\n"
                                                      "<IMG SRC=\"w.gif\">\r\n"

@@ -90,6 +90,11 @@ ImageEffectsWindow::ImageEffectsWindow(ui::AppContext& context, QWidget* parent)
     picker_->setEditable(true);
     picker_->setMinimumWidth(220);
     ui::fillCombo(picker_, kImageEffectNames);
+    // Leaving the box after typing an effect's name (Tab, Enter, a click
+    // elsewhere) would make Qt select the matching entry and report it as
+    // chosen, emptying the panel: only a choice from the list reconfigures,
+    // a typed name is read by Done alone.
+    disconnect(picker_->lineEdit(), &QLineEdit::editingFinished, picker_, nullptr);
     pickLabel->setBuddy(picker_);
     connect(picker_, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(kImageEffects.size()))
