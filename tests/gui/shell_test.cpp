@@ -367,6 +367,23 @@ private slots:
         window.close();
     }
 
+    void oneLineBoxesTakeNoLineBreaks()
+    {
+        ProbeWindow window(*context, nullptr);
+        window.show();
+        QApplication::clipboard()->setText(QStringLiteral("\r\none\r\ntwo\nthree\r\n"));
+        window.field->paste();
+        QCOMPARE(window.field->text(), QStringLiteral("one two three"));
+        window.field->setCursorPosition(3);
+        QApplication::clipboard()->setText(QStringLiteral("-\n-"));
+        window.field->paste();
+        QCOMPARE(window.field->text(), QStringLiteral("one- - two three"));
+        QCOMPARE(window.field->cursorPosition(), 6);
+        QTest::keyClicks(window.other, QStringLiteral("ends with a blank "));
+        QCOMPARE(window.other->text(), QStringLiteral("ends with a blank "));  // typing is untouched
+        window.close();
+    }
+
     void numberFieldChecks()
     {
         using C = ui::NumberFieldCheck::Condition;

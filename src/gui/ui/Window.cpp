@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "preview/PreviewWindow.h"
+#include "ui/SingleLine.h"
 #include "ui/Text.h"
 
 namespace quillon::ui {
@@ -43,6 +44,7 @@ void Window::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
+        keepSingleLine(this);
         if (layout())
             layout()->setSizeConstraint(QLayout::SetFixedSize);
         adjustSize();
