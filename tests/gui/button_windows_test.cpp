@@ -12,6 +12,7 @@
 
 #include "ModalDriver.h"
 #include "ScriptedServices.h"
+#include "WindowTest.h"
 #include "app/MainWindow.h"
 #include "snippet/Fields.h"
 #include "snippet/Messages.h"
@@ -75,12 +76,10 @@ QStringList toList(const List& list)
 
 }  // namespace
 
-class ButtonWindowsTest : public QObject {
+class ButtonWindowsTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private:
-    test::ScriptedServices services;
-    std::unique_ptr<ui::AppContext> context;
 
     // Presses the properties button; `step` works the dialog and closes it.
     void inProperties(gui::DynaButWindow& window, const std::function<void(QWidget*)>& step)
@@ -129,17 +128,12 @@ private:
 private slots:
     void init()
     {
-        services.reset();
-        context = std::make_unique<ui::AppContext>(services);
+        startTest();
     }
 
     void cleanup()
     {
-        test::ModalDriver::closeAllModals();
-        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
-        context.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+        finishTest();
     }
 
     void captionsAndLists()

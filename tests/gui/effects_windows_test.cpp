@@ -12,6 +12,7 @@
 
 #include "ModalDriver.h"
 #include "ScriptedServices.h"
+#include "WindowTest.h"
 #include "app/MainWindow.h"
 #include "effects/ImageEffects.h"
 #include "effects/ImageEffectsWindow.h"
@@ -30,12 +31,10 @@ bool shown(QWidget* w)
 
 }  // namespace
 
-class EffectsWindowTest : public QObject {
+class EffectsWindowTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private:
-    test::ScriptedServices services;
-    std::unique_ptr<ui::AppContext> context;
     std::unique_ptr<gui::ImageEffectsWindow> window;
 
     template <typename T>
@@ -67,18 +66,13 @@ private:
 private slots:
     void init()
     {
-        services.reset();
-        context = std::make_unique<ui::AppContext>(services);
+        startTest();
     }
 
     void cleanup()
     {
         window.reset();
-        test::ModalDriver::closeAllModals();
-        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
-        context.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+        finishTest();
     }
 
     void opensWithPreviewPanelAndNothingChosen()

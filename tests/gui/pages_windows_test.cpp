@@ -11,6 +11,7 @@
 
 #include "ModalDriver.h"
 #include "ScriptedServices.h"
+#include "WindowTest.h"
 #include "app/MainWindow.h"
 #include "pages/FadePage.h"
 #include "pages/FadeWindow.h"
@@ -48,27 +49,20 @@ QString advice()
 
 }  // namespace
 
-class PagesWindowTest : public QObject {
+class PagesWindowTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private:
-    test::ScriptedServices services;
-    std::unique_ptr<ui::AppContext> context;
 
 private slots:
     void init()
     {
-        services.reset();
-        context = std::make_unique<ui::AppContext>(services);
+        startTest();
     }
 
     void cleanup()
     {
-        test::ModalDriver::closeAllModals();
-        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
-        context.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+        finishTest();
     }
 
     void fadeOpensWithItsStartValues()

@@ -16,6 +16,7 @@
 
 #include "ModalDriver.h"
 #include "ScriptedServices.h"
+#include "WindowTest.h"
 #include "app/Applets.h"
 #include "app/Intro.h"
 #include "app/MainWindow.h"
@@ -58,29 +59,22 @@ public:
 
 }  // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private:
-    test::ScriptedServices services;
-    std::unique_ptr<ui::AppContext> context;
 
     QToolButton* button(QWidget* main, const char* name) { return main->findChild<QToolButton*>(name); }
 
 private slots:
     void init()
     {
-        services.reset();
-        context = std::make_unique<ui::AppContext>(services);
+        startTest();
     }
 
     void cleanup()
     {
-        test::ModalDriver::closeAllModals();
-        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
-        context.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+        finishTest();
     }
 
     void hoverTextsFollowThePointer()

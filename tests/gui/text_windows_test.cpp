@@ -12,6 +12,7 @@
 
 #include "ModalDriver.h"
 #include "ScriptedServices.h"
+#include "WindowTest.h"
 #include "app/MainWindow.h"
 #include "snippet/Messages.h"
 #include "text/Clock.h"
@@ -74,12 +75,10 @@ QStringList tabWalk(QWidget* first, int count)
 
 }  // namespace
 
-class TextWindowsTest : public QObject {
+class TextWindowsTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private:
-    test::ScriptedServices services;
-    std::unique_ptr<ui::AppContext> context;
 
     // Opens a window from the main window's button, runs fill on it before
     // Done and returns what the preview showed.
@@ -108,17 +107,12 @@ private:
 private slots:
     void init()
     {
-        services.reset();
-        context = std::make_unique<ui::AppContext>(services);
+        startTest();
     }
 
     void cleanup()
     {
-        test::ModalDriver::closeAllModals();
-        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
-        context.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+        finishTest();
     }
 
     // ---- Typewriter text ----

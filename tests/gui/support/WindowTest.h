@@ -1,0 +1,39 @@
+// What every window test shares: scripted services, a fresh context for
+// each test function, and the checks that a test left nothing behind.
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "ScriptedServices.h"
+#include "ui/AppContext.h"
+
+namespace quillon::test {
+
+class WindowTest {
+protected:
+    ScriptedServices services;
+    std::unique_ptr<ui::AppContext> context;
+
+    // From the test class's init().
+    void startTest()
+    {
+        services.reset();
+        context = std::make_unique<ui::AppContext>(services);
+    }
+
+    // From the test class's cleanup(): stray modal windows are closed, then
+    // an unscripted dialog, an unused answer or a window left open fails.
+    void finishTest()
+    {
+        ModalDriver::closeAllModals();
+        QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
+        context.reset();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+    }
+};
+
+}  // namespace quillon::test
