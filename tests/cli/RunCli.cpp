@@ -1,6 +1,7 @@
 #include "RunCli.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,26 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText
     run.out = TempDir::read(outFile);
     run.err = TempDir::read(errFile);
     return run;
+}
+
+void expectSettingsError(const CliRun& run, const std::string& mentions, const std::string& context)
+{
+    EXPECT_EQ(run.status, 2) << context << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << context;
+    EXPECT_NE(run.err.find(mentions), std::string::npos) << context << "\n" << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+}
+
+void expectRun(const CliRun& run, int status, const std::string& out, const std::string& err,
+               const std::string& context)
+{
+    if (status == 2) {
+        expectSettingsError(run, err, context);
+        return;
+    }
+    EXPECT_EQ(run.status, status) << context << "\n" << run.err;
+    EXPECT_EQ(run.out, out) << context;
+    EXPECT_EQ(run.err, err) << context;
 }
 
 }  // namespace quillon::test

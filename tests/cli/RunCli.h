@@ -30,4 +30,13 @@ private:
 // args do not include the program; stdinText is fed to its standard input.
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText = {});
 
+// A settings error: exit 2, nothing on stdout, one line on stderr that
+// contains `mentions`. `context` names the case in failure messages.
+void expectSettingsError(const CliRun& run, const std::string& mentions, const std::string& context);
+
+// Exit status and stdout exactly; stderr exactly for exit 0 and 1 (a
+// refusal's message), and for exit 2 a settings error mentioning `err`.
+void expectRun(const CliRun& run, int status, const std::string& out, const std::string& err,
+               const std::string& context);
+
 }  // namespace quillon::test

@@ -84,11 +84,7 @@ TEST(CliAnimation, ProjectErrors)
         {{"--save-project", dir.path("no-folder/x.qla"), "animation"}, kEditorExample, "no-folder/x.qla"},
     };
     for (const auto& c : cases) {
-        const auto r = runCli(c.args, c.settings);
-        EXPECT_EQ(r.status, 2) << c.settings;
-        EXPECT_EQ(r.out, "") << c.settings;
-        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+        expectSettingsError(runCli(c.args, c.settings), c.errorPart, c.settings);
     }
 }
 

@@ -89,14 +89,7 @@ TEST(CliButton, Settings)
         {R"({"normal_text":"Go","url":"a\nb","properties":{}})", 2, "", "'url'"},
     };
     for (const auto& c : cases) {
-        const auto r = runCli({"button"}, c.input);
-        EXPECT_EQ(r.status, c.status) << c.input << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.input;
-        if (c.status == 2) {
-            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.err, c.err) << c.input;
-        }
+        expectRun(runCli({"button"}, c.input), c.status, c.out, c.err, c.input);
     }
 }
 

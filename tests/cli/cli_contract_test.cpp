@@ -70,11 +70,7 @@ TEST(CliContract, SettingsErrorsAreExitTwo)
         {{"typewriter", "--save-project", dir.path("p.qla")}, "{}", "does not save projects"},
     };
     for (const auto& c : cases) {
-        const auto r = runCli(c.args, c.input);
-        EXPECT_EQ(r.status, 2) << c.mentions;
-        EXPECT_EQ(r.out, "") << c.mentions;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        expectSettingsError(runCli(c.args, c.input), c.mentions, c.mentions);
     }
 }
 

@@ -134,11 +134,8 @@ TEST(CliImageEffects, SettingsErrors)
     };
     for (const auto& c : cases) {
         const auto r = runCli({"image-effects"}, c.json);
-        EXPECT_EQ(r.status, 2) << c.json << "\n" << r.err;
-        EXPECT_EQ(r.out, "") << c.json;
-        EXPECT_NE(r.err.find(std::string("key '") + c.key + "'"), std::string::npos) << r.err;
+        expectSettingsError(r, std::string("key '") + c.key + "'", c.json);
         EXPECT_NE(r.err.find(c.mustMention), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     }
 }
 

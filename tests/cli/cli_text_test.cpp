@@ -68,14 +68,7 @@ TEST(CliSwirly, Settings)
         {R"({"text":"x","x_location":"1\n2"})", 2, "", "'x_location'"},
     };
     for (const auto& c : cases) {
-        const auto r = runCli({"swirly"}, c.input);
-        EXPECT_EQ(r.status, c.status) << c.input << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.input;
-        if (c.status == 2) {
-            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.err, c.err) << c.input;
-        }
+        expectRun(runCli({"swirly"}, c.input), c.status, c.out, c.err, c.input);
     }
 }
 
@@ -130,14 +123,7 @@ TEST(CliClock, Settings)
         {R"({"width":"200","height":"30","24hour":true})", 2, "", "'24hour'"},
     };
     for (const auto& c : cases) {
-        const auto r = runCli({"clock"}, c.input);
-        EXPECT_EQ(r.status, c.status) << c.input << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.input;
-        if (c.status == 2) {
-            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.err, c.err) << c.input;
-        }
+        expectRun(runCli({"clock"}, c.input), c.status, c.out, c.err, c.input);
     }
 }
 

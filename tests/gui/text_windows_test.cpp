@@ -79,6 +79,16 @@ class TextWindowsTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private:
+    // Done with the focus in `from`: the messages shown so far must be
+    // `messages`, and the focus must then be in `to`.
+    void doneRefused(QWidget* window, const char* from, const QStringList& messages, const char* to)
+    {
+        child<QLineEdit>(window, from)->setFocus();
+        child<QPushButton>(window, "Command1")->click();
+        QCOMPARE(services.messages, messages);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(window, to));
+    }
 
     // Opens a window from the main window's button, runs fill on it before
     // Done and returns what the preview showed.
@@ -220,19 +230,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         context->generatedCode = "before";
 
-        child<QLineEdit>(&w, "Text18")->setFocus();
-        child<QPushButton>(&w, "Command1")->click();
-        QCOMPARE(services.messages, QStringList{kSizeMessage});
-        QApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "Text13"));
+        doneRefused(&w, "Text18", QStringList{kSizeMessage}, "Text13");
 
         setEdit(&w, "Text13", QStringLiteral("300"));
         setEdit(&w, "Text12", QStringLiteral("50"));
-        child<QLineEdit>(&w, "Text18")->setFocus();
-        child<QPushButton>(&w, "Command1")->click();
-        QCOMPARE(services.messages, (QStringList{kSizeMessage, kTextMessage}));
-        QApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "Text18"));
+        doneRefused(&w, "Text18", QStringList{kSizeMessage, kTextMessage}, "Text18");
 
         QVERIFY(w.isVisible());
         QCOMPARE(context->generatedCode, std::string("before"));
@@ -424,19 +426,11 @@ private slots:
         gui::SwirlyWindow w(*context, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        child<QLineEdit>(&w, "Text2")->setFocus();
-        child<QPushButton>(&w, "Command1")->click();
-        QCOMPARE(services.messages, QStringList{kSizeMessage});
-        QApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "Text10"));
+        doneRefused(&w, "Text2", QStringList{kSizeMessage}, "Text10");
 
         setEdit(&w, "Text10", QStringLiteral("300"));
         setEdit(&w, "Text11", QStringLiteral("60"));
-        child<QLineEdit>(&w, "Text3")->setFocus();
-        child<QPushButton>(&w, "Command1")->click();
-        QCOMPARE(services.messages, (QStringList{kSizeMessage, kTextMessage}));
-        QApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "Text3"));
+        doneRefused(&w, "Text3", QStringList{kSizeMessage, kTextMessage}, "Text3");
         QVERIFY(w.isVisible());
         QCOMPARE(context->generatedCode, std::string());
         w.close();
@@ -594,19 +588,11 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         child<QRadioButton>(&w, "Option3")->click();
-        child<QLineEdit>(&w, "Text3")->setFocus();
-        child<QPushButton>(&w, "Command1")->click();
-        QCOMPARE(services.messages, QStringList{kSizeMessage});  // size first, even with the zone empty
-        QApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "Text1"));
+        doneRefused(&w, "Text3", QStringList{kSizeMessage}, "Text1");  // size first, even with the zone empty
 
         setEdit(&w, "Text1", QStringLiteral("200"));
         setEdit(&w, "Text2", QStringLiteral("30"));
-        child<QLineEdit>(&w, "Text3")->setFocus();
-        child<QPushButton>(&w, "Command1")->click();
-        QCOMPARE(services.messages.last(), QString::fromLatin1(kClockTimezoneRequired));
-        QApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "Text3"));
+        doneRefused(&w, "Text3", QStringList{kSizeMessage, QString::fromLatin1(kClockTimezoneRequired)}, "Text3");
         QVERIFY(w.isVisible());
         QVERIFY(child<QLineEdit>(&w, "Text4")->isVisible());
         QCOMPARE(context->generatedCode, std::string());
