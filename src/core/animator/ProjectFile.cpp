@@ -154,6 +154,16 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target)
     return target.parent_path() / name;
 }
 
+ProjectSaveResult saveFailure(const std::filesystem::path& file, const std::string& why)
+{
+    return {"Cannot save " + quoted(file) + ": " + why + ".", why};
+}
+
+ProjectLoadResult loadFailure(const char* verb, const std::filesystem::path& file, const std::string& why)
+{
+    return {{}, std::string("Cannot ") + verb + " " + quoted(file) + ": " + why + ".", why};
+}
+
 }  // namespace
 
 ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const AnimationProject& project)
@@ -168,7 +178,7 @@ ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const Anim
             target = resolved;
     }
     if (fs::is_directory(target, ec))
-        return {"Cannot save " + quoted(file) + ": it is a folder."};
+        return saveFailure(file, "it is a folder");
 
     const auto record = formatProject(project);
     const auto temporary = temporaryBeside(target);
@@ -176,7 +186,7 @@ ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const Anim
         errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
-            return {"Cannot save " + quoted(file) + ": " + reason(errno) + "."};
+            return saveFailure(file, reason(errno));
         out.write(record.data(), static_cast<std::streamsize>(record.size()));
         out.flush();
         const int writeError = errno;
@@ -185,7 +195,7 @@ ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const Anim
         if (!written || out.fail()) {
             const int error = writeError != 0 ? writeError : errno;
             fs::remove(temporary, ec);
-            return {"Cannot save " + quoted(file) + ": " + reason(error) + "."};
+            return saveFailure(file, reason(error));
         }
     }
     // A replaced file keeps its permissions.
@@ -197,7 +207,7 @@ ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const Anim
     if (ec) {
         const auto message = ec.message();
         fs::remove(temporary, ec);
-        return {"Cannot save " + quoted(file) + ": " + message + "."};
+        return saveFailure(file, message);
     }
     return {};
 }
@@ -206,14 +216,14 @@ ProjectLoadResult readProjectFile(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
-        return {{}, "Cannot open " + quoted(file) + ": it is a folder."};
+        return loadFailure("open", file, "it is a folder");
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return {{}, "Cannot open " + quoted(file) + ": " + reason(errno) + "."};
+        return loadFailure("open", file, reason(errno));
     std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
     if (in.bad())
-        return {{}, "Cannot read " + quoted(file) + ": " + reason(errno) + "."};
+        return loadFailure("read", file, reason(errno));
     return {parseProject(decodeTextFile(bytes)), {}};
 }
 

@@ -36,13 +36,15 @@ std::string formatProject(const AnimationProject& project);
 AnimationProject parseProject(std::string_view text);
 
 struct ProjectSaveResult {
-    std::string error;  // empty when the file was written
+    std::string error;   // empty when the file was written
+    std::string reason;  // the error without the file's name, for sentences of a window's own
     bool ok() const { return error.empty(); }
 };
 
 struct ProjectLoadResult {
     AnimationProject project;
-    std::string error;  // empty when the file was read
+    std::string error;   // empty when the file was read
+    std::string reason;  // the error without the file's name
     bool ok() const { return error.empty(); }
 };
 
