@@ -224,7 +224,7 @@ ProjectLoadResult readProjectFile(const std::filesystem::path& file)
     std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
     if (in.bad())
         return loadFailure("read", file, reason(errno));
-    return {parseProject(decodeTextFile(bytes)), {}};
+    return {parseProject(decodeTextFile(bytes)), {}, {}};
 }
 
 }  // namespace quillon
