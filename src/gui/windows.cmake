@@ -24,3 +24,12 @@ target_sources(quillon_gui PRIVATE
   text/TyperWindow.cpp
   text/TyperWindow.h
 )
+target_sources(quillon_gui PRIVATE
+  animator/AnimWindow.cpp
+  animator/AnimWindow.h
+  animator/EditListModel.cpp
+  animator/EditListModel.h
+  animator/FrameListModel.h
+  animator/ImgPropsWindow.cpp
+  animator/ImgPropsWindow.h
+)

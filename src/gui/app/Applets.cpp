@@ -3,6 +3,7 @@
 #include <cstring>
 
 // Generator windows, one line each as they are built.
+#include "animator/AnimWindow.h"
 #include "effects/ImageEffectsWindow.h"
 #include "pages/FadeWindow.h"
 #include "pages/PasswordWindow.h"
@@ -19,7 +20,7 @@ const std::vector<Applet>& applets()
     static const std::vector<Applet> list{
         {"Anim", "SSCommand1", 0, 0, "animator", "Animator Applet",
          "Create animations, scrolling billboard ads, and slideshows using this applet.  This is for advanced users.",
-         nullptr},
+         &makeWindow<gui::AnimWindow>},
         {"AnimWizard", "SSCommand9", 0, 1, "animation-wizard", "Animation Wizard",
          "This wizard helps you to make exciting animations step by step.", nullptr},
         {"BBWizard", "SSCommand10", 0, 2, "billboard-wizard", "Billboard Wizard",

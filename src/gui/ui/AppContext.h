@@ -5,6 +5,11 @@
 #include <string>
 
 #include "text/ButtonProperties.h"
+#include <QCoreApplication>
+#include <memory>
+
+#include "ui/ImagePicker.h"
+#include "ui/PickerFileSystem.h"
 #include "ui/Services.h"
 
 namespace quillon::ui {
@@ -28,6 +33,13 @@ public:
     // OK of its properties dialog left them. The button window empties the
     // two sizes each time it opens; the lines last for the whole run.
     ButtonProperties buttonProperties;
+    // The image pickers: the file system they show, the program's own folder
+    // (where they start), and the folder last shown on each drive this run.
+    std::shared_ptr<PickerFileSystem> fileSystem = systemFileSystem();
+    QString programFolder = QCoreApplication::applicationDirPath();
+    PickerMemory pickerMemory;
+
+    PickerContext pickerContext() { return {services, *fileSystem, pickerMemory, programFolder}; }
 };
 
 }  // namespace quillon::ui

@@ -1,0 +1,685 @@
+// The animation editor, its frame properties dialog and the image picker.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "ModalDriver.h"
+#include "ScriptedServices.h"
+#include "WindowTest.h"
+#include "animator/AnimWindow.h"
+#include "animator/AnimatorTag.h"
+#include "animator/ImgPropsWindow.h"
+#include "animator/ProjectFile.h"
+#include "snippet/Messages.h"
+#include "ui/ImagePicker.h"
+#include "ui/PickColor.h"
+#include "ui/Text.h"
+
+using namespace quillon;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Animations/Billboards/Slideshows");
+const QString kSizeMessage = QStringLiteral("Applet width and height properties are required.  Please enter them.");
+const QString kImageMessage = QStringLiteral("You must enter an image into the Animation Image List.");
+const QString kSaveQuestion = kCaption + QStringLiteral(": Do you want to save this animation as a file?\r\n"
+                                                        "By saving as a file you can later edit your animation.");
+const QString kReturnQuestion = kCaption + QStringLiteral(": Do you want to save this animation before exiting?");
+const QString kOpenQuestion =
+    kCaption + QStringLiteral(": Do you want to save this animation before opening another one?");
+
+std::string workedExample()
+{
+    return std::string("<APPLET CODE=VirozirOVAZ25 WIDTH=120 HEIGHT=90>\r\n") +
+           "<PARAM NAME=COPYRIGHT VALUE=\"" + std::string(kAnimatorCopyright) + "\">\r\n" +
+           "<PARAM NAME=DOCUMENTATION VALUE=\"" + std::string(kAnimatorDocumentation) + "\">\r\n" +
+           "<PARAM NAME=SOUNDACTIVATIONS VALUE=\"auto\">\r\n"
+           "<PARAM NAME=FRAMES VALUE=\"sun1.gif|sun2.gif\">\r\n"
+           "<PARAM NAME=PAUSES VALUE=\"100|-1\">\r\n"
+           "<PARAM NAME=SOUNDS VALUE=\"null|chime.au\">\r\n"
+           "<PARAM NAME=TRANSITIONS VALUE=\"null|slidein(3)\">\r\n"
+           "<PARAM NAME=URLS VALUE=\"null|next.html\">\r\n"
+           "<PARAM NAME=CYCLES VALUE=\"0\">\r\n"
+           "<PARAM NAME=BGCOLORS VALUE=\"255,255,255\">\r\n"
+           "</APPLET>\r\n";
+}
+
+template <typename T = QLineEdit>
+T* child(QWidget* window, const char* name)
+{
+    auto* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+// Picks an entry as a user does: the box changes and reports the choice.
+void choose(QComboBox* box, const QString& entry)
+{
+    const int index = box->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+FrameEntry frame(const char* file, const char* pause = "", const char* transition = "", const char* url = "",
+                 const char* sound = "")
+{
+    return FrameEntry{file, pause, transition, url, sound};
+}
+
+QStringList filesOf(const gui::AnimWindow& w)
+{
+    QStringList list;
+    for (const auto& row : const_cast<gui::AnimWindow&>(w).frames().rows())
+        list << ui::toQt(row.file);
+    return list;
+}
+
+// A file system whose drives below /media fail as a broken, locked or empty drive would.
+class FailingDrives : public ui::PickerFileSystem {
+public:
+    QList<Drive> drives() override
+    {
+        return {{QStringLiteral("/"), QStringLiteral("/")},
+                {QStringLiteral("/media/broken"), QStringLiteral("broken")},
+                {QStringLiteral("/media/locked"), QStringLiteral("locked")},
+                {QStringLiteral("/media/cdrom"), QStringLiteral("cdrom")}};
+    }
+    Failure enter(const QString& folder) override
+    {
+        if (folder.startsWith(QStringLiteral("/media/broken")))
+            return Failure::IoError;
+        if (folder.startsWith(QStringLiteral("/media/locked")))
+            return Failure::PermissionDenied;
+        if (folder.startsWith(QStringLiteral("/media/")))
+            return Failure::NotReady;
+        return real->enter(folder);
+    }
+    QStringList subfolders(const QString& folder) override { return real->subfolders(folder); }
+    QStringList imageFiles(const QString& folder) override { return real->imageFiles(folder); }
+
+    std::shared_ptr<ui::PickerFileSystem> real = ui::systemFileSystem();
+};
+
+}  // namespace
+
+class AnimatorWindowsTest : public QObject, public test::WindowTest {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+
+    // A folder of real pictures, where the picker starts.
+    void makePictures(const QStringList& names)
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (const QString& name : names) {
+            const char* format = name.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ? "JPG" : "PNG";
+            QVERIFY(image.save(folder_->filePath(name), format));
+        }
+        context->programFolder = folder_->path();
+    }
+
+    std::unique_ptr<gui::AnimWindow> openEditor()
+    {
+        auto w = std::make_unique<gui::AnimWindow>(*context, nullptr);
+        w->show();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("editor not active");
+        return w;
+    }
+
+    void addFile(gui::AnimWindow& w, const QString& name)
+    {
+        w.picker()->chooseFile(name);
+        QCOMPARE(w.picker()->chosenFile(), name);
+        child<QPushButton>(&w, "Command1")->click();
+    }
+
+    void clickCell(gui::AnimWindow& w, int row, int column, bool twice = false)
+    {
+        auto* table = child<QTableView>(&w, "List1");
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        if (twice)
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // Runs `step` on the frame properties dialog that `open` brings up.
+    void inProperties(const std::function<void()>& open, const std::function<void(QWidget*)>& step)
+    {
+        bool ran = false;
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            ran = true;
+            QCOMPARE(modal->objectName(), QStringLiteral("ImgProps"));
+            step(modal);
+        });
+        open();
+        QVERIFY(ran);
+        QVERIFY(driver.failures.isEmpty());
+    }
+
+    void menu(gui::AnimWindow& w, const char* action)
+    {
+        auto* entry = w.findChild<QAction*>(QString::fromLatin1(action));
+        QVERIFY(entry);
+        entry->trigger();
+    }
+
+private slots:
+    void init() { startTest(); }
+    void cleanup()
+    {
+        finishTest();
+        folder_.reset();
+    }
+
+    void workedExampleEndToEnd()
+    {
+        makePictures({QStringLiteral("sun1.gif"), QStringLiteral("sun2.gif")});
+        auto w = openEditor();
+        QCOMPARE(w->windowTitle(), kCaption);
+        QCOMPARE(w->picker()->folder(), QDir(folder_->path()).canonicalPath());
+        QVERIFY(!child<QPushButton>(w.get(), "SetPropsButton")->isEnabled());
+        QCOMPARE(child<QComboBox>(w.get(), "Combo3")->currentText(), QStringLiteral("0 - Infinite"));
+
+        addFile(*w, QStringLiteral("sun1.gif"));
+        addFile(*w, QStringLiteral("sun2.gif"));
+        QCOMPARE(filesOf(*w), (QStringList{QStringLiteral("sun1.gif"), QStringLiteral("sun2.gif")}));
+
+        inProperties([&] { clickCell(*w, 1, 0, true); },
+                     [&](QWidget* props) {
+                         child(props, "Text1")->setText(QStringLiteral("-1"));
+                         choose(child<QComboBox>(props, "Combo3"), QStringLiteral("slidein"));
+                         choose(child<QComboBox>(props, "Combo1"), QStringLiteral("3-Northeast corner"));
+                         child(props, "Text2")->setText(QStringLiteral("next.html"));
+                         services.queueOpenFile(QStringLiteral("/sounds/Chime.AU"));
+                         child<QPushButton>(props, "Command3")->click();
+                         child<QPushButton>(props, "Command1")->click();
+                     });
+        QCOMPARE(w->frames().rows()[1], frame("sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"));
+        QCOMPARE(w->frames().rows()[0], frame("sun1.gif"));
+
+        child(w.get(), "Text20")->setText(QStringLiteral("120"));
+        child(w.get(), "Text21")->setText(QStringLiteral("90"));
+        services.queueColor(QColor(255, 255, 255));
+        child<ui::PickColor>(w.get(), "Label16")->pick();
+        QCOMPARE(child(w.get(), "Text1")->text(), QStringLiteral("255,255,255"));
+
+        services.queueAnswer(ui::Services::Answer::No);
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(services.questions, QStringList{kSaveQuestion});
+        QCOMPARE(context->generatedCode, workedExample());
+        QCOMPARE(services.messages, QStringList{ui::toQt(animatorAdvice(true))});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+    }
+
+    // A click in any column selects the whole row and enables Set Properties
+    // for good; with no row selected it explains instead of opening.
+    void selectionAndSetProperties()
+    {
+        auto w = openEditor();
+        for (const char* name : {"a.gif", "b.gif", "c.gif"})
+            w->frames().add(frame(name));
+        auto* setProps = child<QPushButton>(w.get(), "SetPropsButton");
+        QVERIFY(!setProps->isEnabled());
+        clickCell(*w, 1, 2);  // the transition column
+        QCOMPARE(w->frames().selection(), Selection(1));
+        auto* table = child<QTableView>(w.get(), "List1");
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedIndexes().size(), 5);
+        QVERIFY(setProps->isEnabled());
+
+        child<QPushButton>(w.get(), "Command3")->click();  // Deselect
+        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(setProps->isEnabled());
+        setProps->click();
+        QCOMPARE(services.messages, QStringList{QStringLiteral("Select an image in the list first.")});
+        w->close();
+    }
+
+    // Cut, copy and paste go through the clipboard; a pasted row has empty
+    // properties and the selected row stays selected, one lower.
+    void editToolsUseTheClipboard()
+    {
+        auto w = openEditor();
+        w->frames().replaceAll({frame("a.gif", "250"), frame("b.gif", "-1", "shutter"), frame("c.gif")});
+        w->frames().select(1);
+        child<QToolButton>(w.get(), "SSCommand1")->click();  // cut
+        QCOMPARE(services.clipboard, QStringLiteral("b.gif"));
+        QCOMPARE(filesOf(*w), (QStringList{QStringLiteral("a.gif"), QStringLiteral("c.gif")}));
+        QCOMPARE(w->frames().selection(), Selection());
+
+        w->frames().select(1);
+        child<QToolButton>(w.get(), "SSCommand3")->click();  // paste before c.gif
+        QCOMPARE(w->frames().rows()[1], frame("b.gif"));
+        QCOMPARE(w->frames().selection(), Selection(2));
+
+        w->frames().select(0);
+        child<QToolButton>(w.get(), "SSCommand2")->click();  // copy
+        QCOMPARE(services.clipboard, QStringLiteral("a.gif"));
+        services.clipboard = QStringLiteral("two\r\nlines.gif");
+        w->frames().deselect();
+        child<QToolButton>(w.get(), "SSCommand3")->click();  // paste at the end
+        QCOMPARE(w->frames().rows().back().file, std::string("two lines.gif"));
+        QCOMPARE(w->frames().selection(), Selection(0));
+
+        child<QToolButton>(w.get(), "SSCommand4")->click();  // delete a.gif
+        QCOMPARE(filesOf(*w).first(), QStringLiteral("b.gif"));
+        child<QPushButton>(w.get(), "Command7")->click();  // clear all
+        QVERIFY(w->frames().rows().empty());
+        w->close();
+    }
+
+    void propertiesDialogOpening()
+    {
+        struct Case {
+            FrameEntry row;
+            QString transition, direction, directionLabel;
+            bool directionEnabled;
+            int directionEntries;
+            bool describes;
+        };
+        const Case cases[] = {
+            {frame("a.gif"), {}, {}, QStringLiteral("Direction:"), true, 0, false},
+            {frame("a.gif", "250", "slidein(3)"), QStringLiteral("slidein"), QStringLiteral("3"),
+             QStringLiteral("Slide In from:"), true, 9, true},
+            {frame("a.gif", "", "shutter"), QStringLiteral("shutter"), {}, QStringLiteral("Direction:"), false, 0,
+             true},
+            {frame("a.gif", "", "overwrite"), QStringLiteral("overwrite"), {}, QStringLiteral("Direction:"), true,
+             0, true},
+            {frame("a.gif", "", "scroll(r)"), QStringLiteral("scroll"), QStringLiteral("r"),
+             QStringLiteral("Scroll In from:"), true, 5, true},
+            {frame("a.gif", "", "wobble"), QStringLiteral("wobble"), {}, {}, true, 0, false},
+        };
+        for (const auto& c : cases) {
+            gui::ImgPropsWindow d(*context, c.row, nullptr);
+            const QString name = ui::toQt(c.row.transition);
+            QCOMPARE(child<QComboBox>(&d, "Combo3")->currentText(), c.transition);
+            QCOMPARE(child<QComboBox>(&d, "Combo3")->count(), 9);
+            QCOMPARE(child<QComboBox>(&d, "Combo1")->currentText(), c.direction);
+            QCOMPARE(child<QLabel>(&d, "Label6")->text(), c.directionLabel);
+            QVERIFY2(child<QComboBox>(&d, "Combo1")->isEnabled() == c.directionEnabled, qPrintable(name));
+            QCOMPARE(child<QComboBox>(&d, "Combo1")->count(), c.directionEntries);
+            QCOMPARE(!child<QLabel>(&d, "Label5")->text().isEmpty(), c.describes);
+            QCOMPARE(child(&d, "Text1")->text(), ui::toQt(c.row.pause));
+            QCOMPARE(child(&d, "Text2")->text(), QString());  // no "http://" for a row without URL
+            QVERIFY(!child<QCheckBox>(&d, "Check1")->isChecked());
+        }
+        // A stored pause below -2 warns while the dialog opens; -1 leaves the box unchecked.
+        gui::ImgPropsWindow low(*context, frame("a.gif", "-5"), nullptr);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages.first().startsWith(QStringLiteral("Enter a number greater than -3 for Pauses.\r\n")));
+        gui::ImgPropsWindow click(*context, frame("a.gif", "-1"), nullptr);
+        QVERIFY(!child<QCheckBox>(&click, "Check1")->isChecked());
+        QVERIFY(child(&click, "Text1")->isEnabled());
+    }
+
+    void propertiesDialogOk()
+    {
+        using Steps = std::function<void(QWidget*)>;
+        auto pick = [](const char* box, const char* entry) {
+            return [=](QWidget* d) { choose(child<QComboBox>(d, box), QString::fromLatin1(entry)); };
+        };
+        struct Case {
+            const char* name;
+            FrameEntry row;
+            std::vector<Steps> steps;
+            FrameEntry expected;
+            int messages;
+        };
+        const std::vector<Case> cases{
+            {"untouched row gets the default pause", frame("a.gif"), {}, frame("a.gif", "100"), 0},
+            {"random", frame("a.gif"), {pick("Combo3", "random")}, frame("a.gif", "100", "random(r)"), 0},
+            {"shutter is stored bare", frame("a.gif"), {pick("Combo3", "shutter")}, frame("a.gif", "100", "shutter"),
+             0},
+            {"overwrite keeps a direction still in the box",
+             frame("a.gif"),
+             {pick("Combo3", "slidein"), pick("Combo1", "3-Northeast corner"), pick("Combo3", "overwrite")},
+             frame("a.gif", "100", "overwrite(3)"),
+             0},
+            {"squish without a direction", frame("a.gif"), {pick("Combo3", "squish")},
+             frame("a.gif", "100", "squish(r)"), 0},
+            {"a typed direction character",
+             frame("a.gif"),
+             {pick("Combo3", "slidein"), [](QWidget* d) { child<QComboBox>(d, "Combo1")->setEditText("4"); }},
+             frame("a.gif", "100", "slidein(4)"),
+             0},
+            {"a typed name changes nothing else",
+             frame("a.gif"),
+             {[](QWidget* d) {
+                 child<QComboBox>(d, "Combo3")->setEditText("slidein");
+                 QVERIFY(child<QLabel>(d, "Label5")->text().isEmpty());
+                 QCOMPARE(child<QComboBox>(d, "Combo1")->count(), 0);
+             }},
+             frame("a.gif", "100", "slidein(r)"),
+             0},
+            {"check box sets -1 and disables",
+             frame("a.gif", "250"),
+             {[](QWidget* d) {
+                 child<QCheckBox>(d, "Check1")->setChecked(true);
+                 QVERIFY(!child(d, "Text1")->isEnabled());
+             }},
+             frame("a.gif", "-1"),
+             0},
+            {"unchecking empties the pause",
+             frame("a.gif", "250"),
+             {[](QWidget* d) {
+                 child<QCheckBox>(d, "Check1")->setChecked(true);
+                 child<QCheckBox>(d, "Check1")->setChecked(false);
+             }},
+             frame("a.gif", "100"),
+             0},
+            {"a pause below -2 warns but is kept",
+             frame("a.gif"),
+             {[](QWidget* d) { child(d, "Text1")->setText("-3"); }},
+             frame("a.gif", "-3"),
+             1},
+            {"a reopened code keeps its direction",
+             frame("a.gif", "250", "slidein(3)", "x.html", "s.au"),
+             {},
+             frame("a.gif", "250", "slidein(3)", "x.html", "s.au"),
+             0},
+        };
+        for (const auto& c : cases) {
+            services.messages.clear();
+            gui::ImgPropsWindow d(*context, c.row, nullptr);
+            for (const auto& step : c.steps)
+                step(&d);
+            d.ok();
+            QVERIFY2(d.row() == c.expected, c.name);
+            QVERIFY2(services.messages.size() == c.messages, c.name);
+        }
+        // Cancel writes nothing back into the editor.
+        auto w = openEditor();
+        w->frames().add(frame("a.gif", "250"));
+        w->frames().select(0);
+        inProperties([&] { child<QPushButton>(w.get(), "SetPropsButton")->click(); },
+                     [&](QWidget* props) {
+                         child(props, "Text1")->setText(QStringLiteral("999"));
+                         services.queueOpenFile(std::nullopt);
+                         child<QPushButton>(props, "Command3")->click();  // a cancelled browse
+                         QCOMPARE(child(props, "Text3")->text(), QString());
+                         child<QPushButton>(props, "Command2")->click();
+                     });
+        QCOMPARE(w->frames().rows()[0], frame("a.gif", "250"));
+        w->close();
+    }
+
+    void doneAndSaveRefusals()
+    {
+        auto w = openEditor();
+        context->generatedCode = "before";
+        child(w.get(), "Text21")->setFocus();
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(services.messages, QStringList{kImageMessage});
+        QCOMPARE(QApplication::focusWidget(), child(w.get(), "Text21"));
+
+        w->frames().add(frame("a.gif"));
+        child(w.get(), "Text20")->setText(QStringLiteral("0"));  // warns, stays
+        QCOMPARE(services.messages.last(), QStringLiteral("Enter a positive number for Applet Width."));
+        QCOMPARE(child(w.get(), "Text20")->text(), QStringLiteral("0"));
+        child(w.get(), "Text21")->setFocus();
+        services.messages.clear();
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(services.messages, QStringList{kSizeMessage});
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), child(w.get(), "Text20"));
+
+        // Save refuses the same way, without moving the focus.
+        child(w.get(), "Text21")->setFocus();
+        menu(*w, "mnuSave");
+        QCOMPARE(services.messages.last(), kSizeMessage);
+        QCOMPARE(QApplication::focusWidget(), child(w.get(), "Text21"));
+        QCOMPARE(context->generatedCode, std::string("before"));
+        QVERIFY(w->isVisible());
+
+        // Done, Yes, a cancelled save dialog: nothing generated, and the question comes again.
+        child(w.get(), "Text21")->setText(QStringLiteral("90"));
+        services.queueAnswer(ui::Services::Answer::Yes);
+        services.queueSaveFile(std::nullopt);
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(context->generatedCode, std::string("before"));
+        services.queueAnswer(ui::Services::Answer::Cancel);
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(services.questions, (QStringList{kSaveQuestion, kSaveQuestion}));
+        QVERIFY(w->isVisible());
+        w->close();
+    }
+
+    // The saved mark is set only by a written file (or Done), and cleared by every change.
+    void savedMarkFollowsTheWork()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("anim.qla"));
+        auto w = openEditor();
+
+        // A refused Save (no frames) does not count as saved.
+        menu(*w, "mnuSave");
+        QCOMPARE(services.messages, QStringList{kImageMessage});
+        QVERIFY(!w->isSaved());
+
+        w->frames().add(frame("a.gif"));
+        child(w.get(), "Text20")->setText(QStringLiteral("120"));
+        child(w.get(), "Text21")->setText(QStringLiteral("90"));
+        services.queueSaveFile(std::nullopt);  // a cancelled save dialog
+        menu(*w, "mnuSave");
+        QVERIFY(!w->isSaved());
+        QCOMPARE(services.fileRequests.last().filter,
+                 QStringLiteral("All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla"));
+        QCOMPARE(services.fileRequests.last().selectedEntry, 2);
+
+        services.queueSaveFile(file);
+        menu(*w, "mnuSave");
+        QVERIFY(w->isSaved());
+        QVERIFY(QFile::exists(file));
+
+        // Every kind of change clears the mark again.
+        const std::vector<std::function<void()>> changes{
+            [&] { child(w.get(), "Text20")->setText(QStringLiteral("121")); },
+            [&] { child(w.get(), "Text21")->setText(QStringLiteral("91")); },
+            [&] { child(w.get(), "Text1")->setText(QStringLiteral("0,0,0")); },
+            [&] { child<QComboBox>(w.get(), "Combo3")->setEditText(QStringLiteral("2 times")); },
+            [&] { w->frames().add(frame("b.gif")); },
+            [&] {
+                w->frames().select(0);
+                w->frames().replaceSelected(frame("a.gif", "250"));
+            },
+        };
+        for (const auto& change : changes) {
+            services.queueSaveFile(file);
+            menu(*w, "mnuSave");
+            QVERIFY(w->isSaved());
+            change();
+            QVERIFY(!w->isSaved());
+        }
+
+        // Unsaved work: Return asks, and Cancel stays.
+        services.queueAnswer(ui::Services::Answer::Cancel);
+        menu(*w, "mnuReturn");
+        QCOMPARE(services.questions, QStringList{kReturnQuestion});
+        QVERIFY(w->isVisible());
+        // A save that fails shows why and the editor stays.
+        services.queueAnswer(ui::Services::Answer::Yes);
+        services.queueSaveFile(dir.filePath(QStringLiteral("missing/anim.qla")));
+        menu(*w, "mnuReturn");
+        QCOMPARE(services.messages.last(),
+                 QStringLiteral("The animation could not be saved to %1: No such file or directory.")
+                     .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing/anim.qla")))));
+        QVERIFY(w->isVisible());
+        // Saved: Return closes without a question.
+        services.queueSaveFile(file);
+        menu(*w, "mnuSave");
+        menu(*w, "mnuReturn");
+        QCOMPARE(services.questions.size(), 2);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->result(), int(QDialog::Rejected));
+    }
+
+    // Open asks before replacing unsaved work, changes nothing when cancelled
+    // or when the file cannot be read, and brings back what Save wrote.
+    void openKeepsTheWorkUntilAFileIsRead()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sun.qla"));
+        auto w = openEditor();
+        w->frames().add(frame("sun1.gif"));
+        w->frames().add(frame("sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"));
+        child(w.get(), "Text20")->setText(QStringLiteral("120"));
+        child(w.get(), "Text21")->setText(QStringLiteral("90"));
+        child(w.get(), "Text1")->setText(QStringLiteral("255,255,255"));
+
+        services.queueAnswer(ui::Services::Answer::Cancel);
+        menu(*w, "mnuOpen");
+        QCOMPARE(services.questions, QStringList{kOpenQuestion});
+        QCOMPARE(w->frames().rows().size(), std::size_t(2));
+
+        services.queueAnswer(ui::Services::Answer::No);
+        services.queueOpenFile(std::nullopt);
+        menu(*w, "mnuOpen");
+        QCOMPARE(w->frames().rows().size(), std::size_t(2));
+
+        services.queueAnswer(ui::Services::Answer::No);
+        services.queueOpenFile(dir.path());  // a folder cannot be read
+        menu(*w, "mnuOpen");
+        QCOMPARE(services.messages.last(), QStringLiteral("The animation %1 could not be opened: it is a folder.")
+                                               .arg(QDir::toNativeSeparators(dir.path())));
+        QCOMPARE(w->frames().rows().size(), std::size_t(2));
+        QCOMPARE(child(w.get(), "Text20")->text(), QStringLiteral("120"));
+
+        services.queueSaveFile(file);
+        menu(*w, "mnuSave");
+        services.reset();
+        menu(*w, "mnuNew");  // asks nothing once saved
+        QVERIFY(services.questions.isEmpty());
+        QVERIFY(w->frames().rows().empty());
+        QCOMPARE(child(w.get(), "Text20")->text(), QString());
+        QCOMPARE(child(w.get(), "Text1")->text(), QString());
+
+        services.queueAnswer(ui::Services::Answer::No);
+        services.queueOpenFile(file);
+        menu(*w, "mnuOpen");
+        QCOMPARE(w->frames().rows()[0], frame("sun1.gif", "100", "null", "null", "null"));
+        QCOMPARE(w->frames().rows()[1], frame("sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"));
+        QCOMPARE(child(w.get(), "Text21")->text(), QStringLiteral("90"));
+        QVERIFY(w->isSaved());
+        w->close();
+    }
+
+    void thousandFrameProject()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("big.qla"));
+        AnimationProject project{"320", "240", "3 times", {}};
+        for (int i = 0; i < 1000; ++i)
+            project.frames.push_back(frame(("f" + std::to_string(i) + ".gif").c_str(), "50"));
+        QVERIFY(writeProjectFile(QFile::encodeName(file).toStdString(), project).ok());
+
+        auto w = openEditor();
+        services.queueAnswer(ui::Services::Answer::No);
+        services.queueOpenFile(file);
+        menu(*w, "mnuOpen");
+        QCOMPARE(child<QTableView>(w.get(), "List1")->model()->rowCount(), 1000);
+        QCOMPARE(w->frames().rows()[999].file, std::string("f999.gif"));
+        child(w.get(), "Text1")->setText(QStringLiteral("0,0,0"));
+        services.queueAnswer(ui::Services::Answer::No);
+        child<QPushButton>(w.get(), "Command2")->click();
+        AnimationSettings s;
+        applyProject(project, s);
+        s.backgroundColor = "0,0,0";
+        QCOMPARE(context->generatedCode, animationEditorTag(s));
+    }
+
+    void pickerListsAndPreview()
+    {
+        makePictures({QStringLiteral("b.gif"), QStringLiteral("SUN.GIF"), QStringLiteral("a.jpg"),
+                      QStringLiteral("notes.txt"), QStringLiteral("c.png")});
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("more")));
+        auto w = openEditor();
+        auto* files = child<QListView>(w.get(), "File1");
+        QStringList shown;
+        for (int i = 0; i < files->model()->rowCount(); ++i)
+            shown << files->model()->index(i, 0).data().toString();
+        QCOMPARE(shown, (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.gif"), QStringLiteral("SUN.GIF")}));
+
+        // No file chosen: Add adds an empty row.
+        child<QPushButton>(w.get(), "Command1")->click();
+        QCOMPARE(filesOf(*w), QStringList{QString()});
+
+        // The chosen file shows a preview; Enter in the file list adds it.
+        w->picker()->chooseFile(QStringLiteral("SUN.GIF"));
+        QVERIFY(!child<QLabel>(w.get(), "Thumbnail")->pixmap().isNull());
+        QTest::keyClick(files, Qt::Key_Return);
+        QCOMPARE(filesOf(*w).last(), QStringLiteral("SUN.GIF"));
+        QVERIFY(w->isVisible());  // Enter did not press Done
+
+        // The folder list enters a subfolder; the next editor opens there.
+        auto* folders = child<QListWidget>(w.get(), "Dir1");
+        const auto found = folders->findItems(QStringLiteral("more"), Qt::MatchEndsWith);
+        QCOMPARE(found.size(), 1);
+        folders->setCurrentItem(found.first());
+        QTest::keyClick(folders, Qt::Key_Return);
+        const QString more = QDir(folder_->path()).canonicalPath() + QStringLiteral("/more");
+        QCOMPARE(w->picker()->folder(), more);
+        QCOMPARE(files->model()->rowCount(), 0);
+        w->close();
+        auto again = openEditor();
+        QCOMPARE(again->picker()->folder(), more);
+        again->close();
+    }
+
+    void driveErrors()
+    {
+        makePictures({QStringLiteral("a.gif")});
+        auto failing = std::make_shared<FailingDrives>();
+        context->fileSystem = failing;
+        auto w = openEditor();
+        const QString before = w->picker()->folder();
+        struct Case {
+            const char* drive;
+            const char* message;
+        };
+        const Case cases[] = {{"/media/broken", "Drive I/O error."},
+                              {"/media/locked", "Permission denied."},
+                              {"/media/cdrom", "Drive not ready."}};
+        int beeps = 0;
+        for (const auto& c : cases) {
+            auto* drives = child<QComboBox>(w.get(), "Drive1");
+            const int index = drives->findData(QString::fromLatin1(c.drive));
+            QVERIFY(index >= 0);
+            drives->setCurrentIndex(index);
+            emit drives->activated(index);
+            QCOMPARE(services.messages.last(), QString::fromLatin1(c.message));
+            QCOMPARE(services.beeps, ++beeps);
+            QCOMPARE(drives->currentData().toString(), QString::fromLatin1(c.drive));  // the chosen drive stays shown
+            QCOMPARE(w->picker()->folder(), before);
+            QCOMPARE(child<QListView>(w.get(), "File1")->model()->rowCount(), 1);
+        }
+        // A drive never visited opens at its root.
+        w->picker()->chooseDrive(QStringLiteral("/"));
+        QCOMPARE(w->picker()->folder(), before);  // the program's drive: its remembered folder
+        w->close();
+    }
+};
+
+QTEST_MAIN(AnimatorWindowsTest)
+#include "animator_windows_test.moc"
