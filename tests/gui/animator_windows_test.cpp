@@ -626,7 +626,9 @@ private slots:
         QCOMPARE(filesOf(*w), QStringList{QString()});
 
         // The chosen file shows a preview; Enter in the file list adds it.
-        w->picker()->chooseFile(QStringLiteral("SUN.GIF"));
+        const QRect sun = files->visualRect(files->model()->index(2, 0));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, sun.center());
+        QCOMPARE(w->picker()->chosenFile(), QStringLiteral("SUN.GIF"));
         QVERIFY(!child<QLabel>(w.get(), "Thumbnail")->pixmap().isNull());
         QTest::keyClick(files, Qt::Key_Return);
         QCOMPARE(filesOf(*w).last(), QStringLiteral("SUN.GIF"));

@@ -118,7 +118,7 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
     table_->horizontalHeader()->setStretchLastSection(true);
     for (const auto& [column, width] : {std::pair{0, 170}, {1, 60}, {2, 100}, {3, 130}})
         table_->setColumnWidth(column, width);
-    table_->setMinimumSize(600, 260);
+    table_->setMinimumSize(600, 240);
 
     auto* tools = new QGroupBox(tr("Edit Image List"), listSide);
     tools->setObjectName(QStringLiteral("Frame2"));

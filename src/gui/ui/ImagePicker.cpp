@@ -19,7 +19,7 @@ namespace quillon::ui {
 
 namespace {
 
-constexpr QSize kThumbnailSize(128, 96);
+constexpr QSize kThumbnailSize(96, 72);
 
 QString cleanFolder(const QString& folder)
 {
@@ -72,7 +72,8 @@ ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* p
             [this](int index) { chooseDrive(drives_->itemData(index).toString()); });
     connect(folders_, &QListWidget::itemDoubleClicked, this, &ImagePicker::folderActivated);
     connect(files_, &QListView::doubleClicked, this, &ImagePicker::fileActivated);
-    connect(files_->selectionModel(), &QItemSelectionModel::currentChanged, this, &ImagePicker::showThumbnail);
+    // A click makes a file current before it selects it: follow the selection.
+    connect(files_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ImagePicker::showThumbnail);
     // Enter in the lists acts on the list, not on the window's default button.
     files_->installEventFilter(this);
     folders_->installEventFilter(this);
@@ -80,10 +81,12 @@ ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(filesLabel);
-    layout->addWidget(files_, 3);
+    files_->setFixedHeight(150);
+    folders_->setFixedHeight(110);
+    layout->addWidget(files_);
     layout->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     layout->addWidget(foldersLabel);
-    layout->addWidget(folders_, 2);
+    layout->addWidget(folders_);
     layout->addWidget(drives_);
 }
 
