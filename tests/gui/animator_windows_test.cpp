@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "snippet/Messages.h"
 #include "ui/ImagePicker.h"
 #include "ui/PickColor.h"
+#include "ui/QtServices.h"
 #include "ui/Text.h"
 
 using namespace quillon;
@@ -583,6 +585,28 @@ private slots:
         QCOMPARE(child(w.get(), "Text21")->text(), QStringLiteral("90"));
         QVERIFY(w->isSaved());
         w->close();
+    }
+
+    // The real save dialog of the program asks before replacing a file.
+    void saveDialogConfirmsReplacing()
+    {
+        ui::QtServices real;
+        bool ran = false;
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            ran = true;
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Quillon Animation (*.qla)"));
+            dialog->reject();
+        });
+        const auto file = real.saveFile(nullptr, ui::FileRequest{QStringLiteral("Save Animation"),
+                                                                  ui::toQt(kProjectFileFilter), 2, {}});
+        QVERIFY(ran);
+        QVERIFY(!file);
+        QVERIFY(driver.failures.isEmpty());
     }
 
     void thousandFrameProject()

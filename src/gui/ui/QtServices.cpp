@@ -68,6 +68,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Replacing an existing file is confirmed first.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     const QStringList filters = qtFilters(request.filter);
     dialog.setNameFilters(filters);
     if (request.selectedEntry >= 1 && request.selectedEntry <= filters.size())
