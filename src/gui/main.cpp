@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
 
 #include "app/Intro.h"
 #include "app/MainWindow.h"
@@ -18,7 +21,18 @@ int main(int argc, char** argv)
     parser.addVersionOption();
     const QCommandLineOption noSplash(QStringLiteral("no-splash"), QStringLiteral("Show the main window at once."));
     parser.addOption(noSplash);
+    const QCommandLineOption helpLocation(QStringLiteral("help-location"),
+                                          QStringLiteral("Print where the help document was found and exit."));
+    parser.addOption(helpLocation);
     parser.process(app);
+
+    if (parser.isSet(helpLocation)) {
+        const QString file = quillon::ui::defaultHelpFile();
+        const bool found = QFileInfo::exists(file);
+        std::fprintf(found ? stdout : stderr, found ? "%s\n" : "The help file %s could not be found.\n",
+                     qPrintable(QDir::toNativeSeparators(file)));
+        return found ? 0 : 1;
+    }
 
     quillon::ui::QtServices services;
     quillon::ui::AppContext context(services);

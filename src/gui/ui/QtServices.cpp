@@ -19,9 +19,24 @@
 
 namespace quillon::ui {
 
+QStringList helpFileCandidates(const QString& programFolder)
+{
+    const QString name = QStringLiteral("quillon-help.html");
+    const QDir folder(programFolder);
+    // Beside the program (the build tree, a portable copy), then where an
+    // installation under any prefix puts it.
+    return {QDir::cleanPath(folder.filePath(name)),
+            QDir::cleanPath(folder.filePath(QStringLiteral("../share/quillon/") + name))};
+}
+
 QString defaultHelpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillon-help.html"));
+    const QStringList candidates = helpFileCandidates(QCoreApplication::applicationDirPath());
+    for (const QString& file : candidates) {
+        if (QFileInfo::exists(file))
+            return file;
+    }
+    return candidates.last();
 }
 
 QtServices::QtServices(QString helpFile) : helpFile_(helpFile.isEmpty() ? defaultHelpFile() : std::move(helpFile)) {}

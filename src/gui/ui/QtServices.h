@@ -33,7 +33,9 @@ private:
     QPointer<QDialog> helpViewer_;
 };
 
-// The help document's place: the program's own folder.
+// Where the help document is looked for, in order, for a program in programFolder.
+QStringList helpFileCandidates(const QString& programFolder);
+// The first of those that exists; else the last place looked.
 QString defaultHelpFile();
 
 // "Desc|*.a|Desc|*.b" as Qt filters, and which one is entry `selected`.
