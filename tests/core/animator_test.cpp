@@ -558,6 +558,7 @@ TEST(BillboardTag, PauseFromTheDelayInSeconds)
     const std::pair<const char*, const char*> cases[] = {
         {"", "1000"},  {"2", "2000"}, {"1.5", "1500"},  {"0.25", "250"},  {"0.5", "500"},
         {"abc", "0"},  {"3 s", "3000"}, {"-1", "-1000"}, {" 4", "4000"}, {"0.001", "1"},
+        {"8.03", "8030"}, {"1e-400", "0"}, {"-1e-400", "0"}, {"1e12", "1000000000000000"},
     };
     for (const auto& [delay, pause] : cases)
         EXPECT_EQ(billboardPause(delay), pause) << delay;

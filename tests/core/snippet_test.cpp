@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "snippet/Fields.h"
@@ -81,8 +82,9 @@ TEST(SnippetLoops, ReadLoopCount)
 
 TEST(SnippetNumbers, LeadingNumber)
 {
+    const double largest = std::numeric_limits<double>::max();
     struct Case {
-        const char* text;
+        std::string text;
         double value;
     };
     const Case cases[] = {
@@ -91,21 +93,39 @@ TEST(SnippetNumbers, LeadingNumber)
         {"\t-\n4", -4},    {"+7", 7},      {"&h1f", 31},   {"&O19", 1},    {"&X5", 0},
         {"1e", 1},         {"2e-1", 0.2},  {"3.", 3},      {"--5", 0},     {"1,5", 1},
         {"1 . 5", 1.5},    {"1.2.3", 1.2}, {"\r5", 0},
+        // Too small to store: 0. Too large: the largest number of its sign.
+        {"1e-400", 0},     {"-1e-400", 0}, {"0." + std::string(400, '0') + "1", 0},
+        {"0.0001e-320", 0}, {"4e-320", 4e-320},  // a tiny number that can be stored stays
+        {"1e400", largest}, {"-1e400", -largest}, {"1" + std::string(400, '0'), largest},
+        {"0.01e310", 1e308}, {"0.01e311", largest}, {"1e99999999999999999999", largest}, {"1e-99999999999999999999", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(SnippetNumbers, FormatNumber)
 {
     struct Case {
         double value;
-        const char* text;
+        std::string text;
     };
+    const std::string largest =
+        "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766"
+        "878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328"
+        "944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881"
+        "250404026184124858368";
     const Case cases[] = {
         {50, "50"},       {37.5, "37.5"},          {0, "0"},         {-0.0, "0"},
         {-3, "-3"},       {1500, "1500"},          {0.1 + 0.2, "0.3"}, {194, "194"},
         {123456789012.0, "123456789012"}, {0.00001, "0.00001"}, {2.5e-7, "0.00000025"},
+        // Fifteen significant digits hide the error of a product...
+        {8.03 * 1000, "8030"}, {8.11 * 1000, "8110"}, {-8.03 * 1000, "-8030"},
+        // ...but whole numbers are exact and nothing is in exponent form.
+        {1e20 / 2, "50000000000000000000"}, {2 * 1e15 - 6, "1999999999999994"}, {-1e16, "-10000000000000000"},
+        {1e15 + 0.5, "1000000000000000"}, {123456.78901234567, "123456.789012346"}, {2.5e-20, "0.000000000000000000025"},
+        {-1.25e-16, "-0.000000000000000125"},
+        {std::numeric_limits<double>::max(), largest}, {std::numeric_limits<double>::infinity(), largest},
+        {-std::numeric_limits<double>::infinity(), "-" + largest},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value), c.text) << c.value;

@@ -93,6 +93,9 @@ TEST(Swirly, VerticalLocation)
         {"0", "", " 0"},           {"-100", "", "-50"},  {"-1", "", "-0.5"},  {"6 0px", "", " 30"},
         {"&H64", "", " 50"},       {"1e3", "", " 500"},  {"-", "", " 0"},     {"100", "7", "7"},
         {"100", " top ", " top "},
+        // Never an exponent, and nothing too small to store written as -0 or a huge number.
+        {"1e20", "", " 50000000000000000000"}, {"1e-400", "", " 0"}, {"-1e-400", "", " 0"},
+        {"1e15", "", " 500000000000000"},
     };
     for (const auto& c : cases) {
         SwirlySettings s = minimal();

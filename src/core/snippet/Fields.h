@@ -17,11 +17,13 @@ std::string readColorField(std::string_view field);
 // First two characters, trimmed of blanks ("0 - Infinite" -> "0", "100" -> "10").
 std::string readLoopCount(std::string_view field);
 
-// The number a text starts with; 0 when it starts with none.
+// The number a text starts with; 0 when it starts with none. A number too
+// small to store reads as 0, one too large as the largest of its sign.
 double LeadingNumber(std::string_view text);
 
-// Numbers the generators compute: "50", "37.5", "-3"; never an exponent
-// for ordinary magnitudes, never a locale's decimal comma.
+// Numbers the generators compute: "50", "37.5", "-3". Whole numbers exactly,
+// others to fifteen significant digits; never an exponent, never a locale's
+// decimal comma.
 std::string formatNumber(double value);
 
 // Blanks removed at both ends (blanks only, as the old reader did).
