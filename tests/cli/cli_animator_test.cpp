@@ -66,6 +66,23 @@ TEST(CliAnimation, ProjectOfFortyFramesInWindows1252)
     EXPECT_NE(r.out.find("<PARAM NAME=CYCLES VALUE=\"1\">\r\n"), std::string::npos);
 }
 
+TEST(CliAnimation, ProjectWithAnUnclosedLastFieldKeepsEveryTagOnOneLine)
+{
+    TempDir dir;
+    const auto project = dir.write("cut.qla", "\"120\",\"90\",\"0 - Infinite\",\"a.gif\r\n");
+    const auto r = runCli({"animation"}, R"j({"project":")j" + project + R"j("})j");
+    expectRun(r, 0,
+              "<APPLET CODE=VirozirOVAZ25 WIDTH=120 HEIGHT=90>\r\n" + kNotices +
+                  "<PARAM NAME=FRAMES VALUE=\"a.gif\">\r\n"
+                  "<PARAM NAME=PAUSES VALUE=\"100\">\r\n"
+                  "<PARAM NAME=SOUNDS VALUE=\"null\">\r\n"
+                  "<PARAM NAME=TRANSITIONS VALUE=\"null\">\r\n"
+                  "<PARAM NAME=URLS VALUE=\"null\">\r\n"
+                  "<PARAM NAME=CYCLES VALUE=\"0\">\r\n"
+                  "</APPLET>\r\n",
+              "", project);
+}
+
 TEST(CliAnimation, ProjectErrors)
 {
     TempDir dir;

@@ -145,6 +145,14 @@ TEST(ProjectParse, LenientRecords)
         {"text after a closing quote dropped", "\"1\"x,\"2\"\r\n", {"1", "2", "", {empty}}},
         {"unclosed quote runs to the end", "\"1\",\"2,3", {"1", "2,3", "", {empty}}},
         {"line end separates fields", "\"1\"\r\n\"2\"\n\"3\"", {"1", "2", "3", {empty}}},
+        // An unclosed quote ends with its line: no field holds CR or LF.
+        {"last field unclosed", "\"1\",\"2\",\"3\",\"a.gif\",\"5\",\"s\",\"t\",\"u\r\n",
+         {"1", "2", "3", {{"a.gif", "5", "t", "u", "s"}}}},
+        {"frame names unclosed", "\"1\",\"2\",\"3\",\"a.gif|b.gif\r\n",
+         {"1", "2", "3", {{"a.gif", "", "", "", ""}, {"b.gif", "", "", "", ""}}}},
+        {"first field unclosed", "\"120\r\n", {"120", "", "", {empty}}},
+        {"unclosed before a lone LF", "\"120\n\"90\"", {"120", "90", "", {empty}}},
+        {"unclosed before a lone CR", "\"120\r", {"120", "", "", {empty}}},
         {"a second record is not read", "\"1\",\"2\",\"3\",\"a\",\"\",\"\",\"\",\"\"\r\n\"9\",\"9\"\r\n",
          {"1", "2", "3", {{"a", "", "", "", ""}}}},
     };

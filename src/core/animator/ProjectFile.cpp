@@ -65,12 +65,15 @@ public:
         std::string_view field;
         if (text_[pos_] == '"') {
             // Runs to the next double quote: commas inside belong to the text.
-            const auto close = text_.find('"', pos_ + 1);
-            const auto end = close == std::string_view::npos ? text_.size() : close;
-            field = text_.substr(pos_ + 1, end - pos_ - 1);
-            pos_ = std::min(text_.size(), end + 1);
-            // Anything between the closing quote and the separator is dropped.
-            pos_ = std::min(text_.size(), text_.find_first_of(",\r\n", pos_));
+            // A record is one line, so an unclosed quote ends with the line:
+            // no field ever holds a line break.
+            const auto close = std::min(text_.size(), text_.find_first_of("\"\r\n", pos_ + 1));
+            field = text_.substr(pos_ + 1, close - pos_ - 1);
+            pos_ = close;
+            if (pos_ < text_.size() && text_[pos_] == '"') {
+                // Anything between the closing quote and the separator is dropped.
+                pos_ = std::min(text_.size(), text_.find_first_of(",\r\n", pos_ + 1));
+            }
         } else {
             const auto end = std::min(text_.size(), text_.find_first_of(",\r\n", pos_));
             field = text_.substr(pos_, end - pos_);
