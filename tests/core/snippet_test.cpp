@@ -5,6 +5,7 @@
 
 #include "snippet/Fields.h"
 #include "snippet/Messages.h"
+#include "snippet/NumberChecks.h"
 #include "snippet/Snippet.h"
 
 namespace quillon {
@@ -129,6 +130,64 @@ TEST(SnippetNumbers, FormatNumber)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
+}
+
+TEST(SnippetNumberChecks, ConditionsOnTheLeadingNumber)
+{
+    struct Case {
+        const NumberCheck& check;
+        const char* text;
+        bool fails;
+    };
+    const Case cases[] = {
+        {kTyperWidthCheck, "-5", true},      {kTyperWidthCheck, "-0.5", true},   {kTyperWidthCheck, "-", false},
+        {kTyperWidthCheck, "0", false},      {kTyperWidthCheck, "abc", false},   {kTyperWidthCheck, "", false},
+        {kTyperSpeedCheck, "-1e-400", false}, {kTyperHeightCheck, "- 7", true},
+        {kTyperFontSizeCheck, "0", true},    {kTyperFontSizeCheck, "", true},    {kTyperFontSizeCheck, "abc", true},
+        {kTyperFontSizeCheck, "-", true},    {kTyperFontSizeCheck, "0.5", false}, {kTyperFontSizeCheck, "12", false},
+        {kAnimWidthCheck, "", false},        {kAnimWidthCheck, "0", true},       {kAnimWidthCheck, "abc", true},
+        {kAnimHeightCheck, "-", true},       {kAnimHeightCheck, "3", false},
+        {kFramePauseCheck, "-2", false},     {kFramePauseCheck, "-3", true},     {kFramePauseCheck, "-2.5", true},
+        {kFramePauseCheck, "abc", false},    {kFramePauseCheck, "", false},      {kFramePauseCheck, "-1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberCheckFails(c.check, c.text), c.fails) << c.check.window << "." << c.check.field << " \""
+                                                              << c.text << '"';
+}
+
+TEST(SnippetNumberChecks, OneEntryPerField)
+{
+    struct Case {
+        const char* window;
+        const char* field;
+        const NumberCheck* check;
+        bool empties;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"Typer", "Text13", &kTyperWidthCheck, true, "This must be a positive value."},
+        {"Typer", "Text12", &kTyperHeightCheck, true, "This must be a positive value."},
+        {"Typer", "Text18", &kTyperSpeedCheck, true, "This must be a positive value."},
+        {"Typer", "Text19", &kTyperFontSizeCheck, true, "This must be a positive value."},
+        {"Anim", "Text20", &kAnimWidthCheck, false, "Enter a positive number for Applet Width."},
+        {"Anim", "Text21", &kAnimHeightCheck, false, "Enter a positive number for Applet Height."},
+        {"ImgProps", "Text1", &kFramePauseCheck, false,
+         "Enter a number greater than -3 for Pauses.\r\n"
+         "Use -1 to pause until user clicks mouse on animation.\r\n"
+         "Use -2 to pause until user moves mouse over animation."},
+        {"Typer", "Text16", nullptr, false, ""},
+        {"Swirly", "Text10", nullptr, false, ""},
+        {"Anim", "Text1", nullptr, false, ""},
+    };
+    for (const auto& c : cases) {
+        const auto* found = numberCheckFor(c.window, c.field);
+        EXPECT_EQ(found, c.check) << c.window << "." << c.field;
+        if (!found || found != c.check)
+            continue;
+        EXPECT_EQ(found->emptiesField, c.empties) << c.window << "." << c.field;
+        EXPECT_EQ(found->message, c.message) << c.window << "." << c.field;
+    }
+    EXPECT_EQ(kNumberChecks.size(), 7u);
 }
 
 TEST(SnippetMessages, ClassFileAdvice)

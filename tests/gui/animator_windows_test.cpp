@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "ModalDriver.h"
+#include "NumberCheckAgreement.h"
 #include "ScriptedServices.h"
 #include "WindowTest.h"
 #include "animator/AnimWindow.h"
@@ -425,6 +426,15 @@ private slots:
                      });
         QCOMPARE(w->frames().rows()[0], frame("a.gif", "250"));
         w->close();
+    }
+
+    void numberChecksAreTheEngines()
+    {
+        auto w = openEditor();
+        test::expectNumberChecksAsTable(*w, "Anim", services);
+        w->close();
+        gui::ImgPropsWindow d(*context, frame("a.gif"), nullptr);
+        test::expectNumberChecksAsTable(d, "ImgProps", services);
     }
 
     void doneAndSaveRefusals()

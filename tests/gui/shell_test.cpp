@@ -380,13 +380,12 @@ private slots:
 
     void numberFieldChecks()
     {
-        using C = ui::NumberFieldCheck::Condition;
         QLineEdit width;
         QLineEdit fontSize;
-        new ui::NumberFieldCheck(&width, C::BelowZero, QStringLiteral("This must be a positive value."), true,
-                                 services);
-        new ui::NumberFieldCheck(&fontSize, C::ZeroOrBelow, QStringLiteral("This must be a positive value."),
-                                 true, services);
+        QLineEdit pause;
+        new ui::NumberFieldCheck(&width, kTyperWidthCheck, services);
+        new ui::NumberFieldCheck(&fontSize, kTyperFontSizeCheck, services);
+        new ui::NumberFieldCheck(&pause, kFramePauseCheck, services);
 
         QTest::keyClicks(&width, QStringLiteral("-"));
         QCOMPARE(services.messages.size(), 0);  // a lone minus reads as 0
@@ -399,19 +398,12 @@ private slots:
         fontSize.clear();  // deleting the whole size warns once
         QCOMPARE(services.messages, QStringList{QStringLiteral("This must be a positive value.")});
 
-        struct Case {
-            C condition;
-            const char* text;
-            bool holds;
-        };
-        const Case cases[] = {
-            {C::FilledAndZeroOrBelow, "", false}, {C::FilledAndZeroOrBelow, "0", true},
-            {C::FilledAndZeroOrBelow, "abc", true}, {C::FilledAndZeroOrBelow, "3", false},
-            {C::BelowMinusTwo, "-2", false},        {C::BelowMinusTwo, "-3", true},
-            {C::BelowZero, "abc", false},           {C::ZeroOrBelow, "0.5", false},
-        };
-        for (const auto& c : cases)
-            QCOMPARE(ui::NumberFieldCheck::holds(c.condition, QString::fromLatin1(c.text)), c.holds);
+        // A warning only: the text stays, and each further change warns again.
+        services.messages.clear();
+        QTest::keyClicks(&pause, QStringLiteral("-30"));
+        QCOMPARE(services.messages.size(), 2);  // "-3" and "-30"
+        QVERIFY(services.messages.first().startsWith(QStringLiteral("Enter a number greater than -3 for Pauses.\r\n")));
+        QCOMPARE(pause.text(), QStringLiteral("-30"));
     }
 
     void browseGivesTheBareLowerCaseName()

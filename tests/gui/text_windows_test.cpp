@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
+#include "NumberCheckAgreement.h"
 #include "ScriptedServices.h"
 #include "WindowTest.h"
 #include "app/MainWindow.h"
@@ -333,6 +334,14 @@ private slots:
         services.messages.clear();
         QTest::keyClicks(child<QLineEdit>(&w, "Text13"), QStringLiteral("abc"));
         QVERIFY(services.messages.isEmpty());
+        w.close();
+    }
+
+    void typerNumberChecksAreTheEngines()
+    {
+        gui::TyperWindow w(*context, nullptr);
+        w.show();
+        test::expectNumberChecksAsTable(w, "Typer", services);
         w.close();
     }
 

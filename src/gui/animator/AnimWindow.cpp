@@ -228,10 +228,8 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
     layout->addLayout(appletRow);
     layout->addLayout(buttons);
 
-    new ui::NumberFieldCheck(width_, ui::NumberFieldCheck::Condition::FilledAndZeroOrBelow,
-                             tr("Enter a positive number for Applet Width."), false, services());
-    new ui::NumberFieldCheck(height_, ui::NumberFieldCheck::Condition::FilledAndZeroOrBelow,
-                             tr("Enter a positive number for Applet Height."), false, services());
+    new ui::NumberFieldCheck(width_, kAnimWidthCheck, services());
+    new ui::NumberFieldCheck(height_, kAnimHeightCheck, services());
 
     connect(add, &QPushButton::clicked, this, &AnimWindow::addImage);
     connect(picker_, &ui::ImagePicker::fileActivated, this, &AnimWindow::addImage);

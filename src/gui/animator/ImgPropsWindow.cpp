@@ -21,11 +21,6 @@ namespace quillon::gui {
 
 namespace {
 
-const char* const kPauseMessage =
-    "Enter a number greater than -3 for Pauses.\r\n"
-    "Use -1 to pause until user clicks mouse on animation.\r\n"
-    "Use -2 to pause until user moves mouse over animation.";
-
 QStringList transitionNames()
 {
     QStringList names;
@@ -132,8 +127,7 @@ ImgPropsWindow::ImgPropsWindow(ui::AppContext& context, const FrameEntry& row, Q
     layout->addWidget(soundFrame);
     layout->addLayout(buttons);
 
-    new ui::NumberFieldCheck(pause_, ui::NumberFieldCheck::Condition::BelowMinusTwo, QString::fromLatin1(kPauseMessage),
-                             false, services());
+    new ui::NumberFieldCheck(pause_, kFramePauseCheck, services());
     connect(untilClick_, &QCheckBox::toggled, this, &ImgPropsWindow::pauseUntilClick);
     connect(transition_, &QComboBox::activated, this,
             [this](int index) { chooseTransition(transition_->itemText(index)); });

@@ -168,12 +168,10 @@ TyperWindow::TyperWindow(ui::AppContext& context, QWidget* parent)
                    backgroundColor_, pickBack, loop_, width_, height_, speed_, doneButton,
                    findChild<QPushButton*>("Command2"), findChild<QWidget*>("SSCommand1")});
 
-    using Check = ui::NumberFieldCheck::Condition;
-    const QString positive = ui::toQt(kPositiveValueMessage);
-    new ui::NumberFieldCheck(width_, Check::BelowZero, positive, true, services());
-    new ui::NumberFieldCheck(height_, Check::BelowZero, positive, true, services());
-    new ui::NumberFieldCheck(speed_, Check::BelowZero, positive, true, services());
-    new ui::NumberFieldCheck(fontSize_, Check::ZeroOrBelow, positive, true, services());
+    new ui::NumberFieldCheck(width_, kTyperWidthCheck, services());
+    new ui::NumberFieldCheck(height_, kTyperHeightCheck, services());
+    new ui::NumberFieldCheck(speed_, kTyperSpeedCheck, services());
+    new ui::NumberFieldCheck(fontSize_, kTyperFontSizeCheck, services());
 
     for (const auto& entry : kHelpTexts) {
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(entry.control)))

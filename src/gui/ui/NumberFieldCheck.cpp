@@ -2,46 +2,24 @@
 
 #include <QLineEdit>
 
-#include "snippet/Fields.h"
 #include "ui/Services.h"
+#include "ui/Text.h"
 
 namespace quillon::ui {
 
-NumberFieldCheck::NumberFieldCheck(QLineEdit* field, Condition condition, QString message, bool emptiesField,
-                                   Services& services)
-    : QObject(field),
-      field_(field),
-      condition_(condition),
-      message_(std::move(message)),
-      emptiesField_(emptiesField),
-      services_(services)
+NumberFieldCheck::NumberFieldCheck(QLineEdit* field, const NumberCheck& check, Services& services)
+    : QObject(field), field_(field), check_(check), services_(services)
 {
     connect(field_, &QLineEdit::textChanged, this, &NumberFieldCheck::check);
-}
-
-bool NumberFieldCheck::holds(Condition condition, const QString& text)
-{
-    const double number = LeadingNumber(text.toStdString());
-    switch (condition) {
-    case Condition::BelowZero:
-        return number < 0;
-    case Condition::ZeroOrBelow:
-        return number <= 0;
-    case Condition::FilledAndZeroOrBelow:
-        return !text.isEmpty() && number <= 0;
-    case Condition::BelowMinusTwo:
-        return number < -2;
-    }
-    return false;
 }
 
 void NumberFieldCheck::check(const QString& text)
 {
     // Emptying the field is a change too; one message is enough.
-    if (emptying_ || !holds(condition_, text))
+    if (emptying_ || !numberCheckFails(check_, text.toStdString()))
         return;
-    services_.message(field_->window(), message_);
-    if (emptiesField_) {
+    services_.message(field_->window(), toQt(check_.message));
+    if (check_.emptiesField) {
         emptying_ = true;
         field_->clear();
         emptying_ = false;

@@ -1,9 +1,11 @@
 // A warning bound to a number field, run on every change of its text.
-// It never blocks: it shows its message and may empty the field.
+// It never blocks: it shows its message and may empty the field. What it
+// checks comes from the engine's table of number checks.
 #pragma once
 
 #include <QObject>
-#include <QString>
+
+#include "snippet/NumberChecks.h"
 
 class QLineEdit;
 
@@ -14,25 +16,14 @@ class Services;
 class NumberFieldCheck : public QObject {
     Q_OBJECT
 public:
-    enum class Condition {
-        BelowZero,             // number < 0
-        ZeroOrBelow,           // number <= 0 (an empty field reads as 0)
-        FilledAndZeroOrBelow,  // not empty and number <= 0
-        BelowMinusTwo,         // number < -2
-    };
-
-    NumberFieldCheck(QLineEdit* field, Condition condition, QString message, bool emptiesField,
-                     Services& services);
-
-    static bool holds(Condition condition, const QString& text);
+    // Owned by the field. `check` is an entry of kNumberChecks.
+    NumberFieldCheck(QLineEdit* field, const NumberCheck& check, Services& services);
 
 private:
     void check(const QString& text);
 
     QLineEdit* field_;
-    Condition condition_;
-    QString message_;
-    bool emptiesField_;
+    const NumberCheck& check_;
     Services& services_;
     bool emptying_ = false;
 };
