@@ -51,8 +51,8 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
                 in.fail("project", "cannot be given together with '" + std::string(key) + "'");
         }
     }
-    in.text("width", s.width);
-    in.text("height", s.height);
+    in.number("width", s.width, kAnimWidthCheck);
+    in.number("height", s.height, kAnimHeightCheck);
     in.text("loop", s.loop);
     in.text("background_color", s.backgroundColor);
     if (const auto* frames = arrayOf(in, "frames")) {
@@ -60,7 +60,8 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
             auto frame = in.child((*frames)[i], item("frames", i));
             FrameEntry f;
             frame.text("file", f.file);
-            frame.text("pause", f.pause);
+            // Set in the frame properties dialog, on a new row's empty pause.
+            frame.number("pause", f.pause, kFramePauseCheck);
             frame.text("transition", f.transition);
             frame.text("url", f.url);
             frame.text("sound", f.sound);
@@ -74,6 +75,10 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
         const auto loaded = readProjectFile(project);
         if (!loaded.ok())
             throw SettingsError(in.source() + ": key 'project': " + loaded.error);
+        // Opening a project sets the editor's size boxes, and their checks run.
+        const AnimationSettings start;
+        in.checkNumber("project", start.width, loaded.project.width, kAnimWidthCheck);
+        in.checkNumber("project", start.height, loaded.project.height, kAnimHeightCheck);
         applyProject(loaded.project, s);
     }
 

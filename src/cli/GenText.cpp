@@ -12,14 +12,14 @@ GeneratorResult runTypewriter(Settings& in, const Options&)
     TypewriterSettings s;
     in.multiline("text", s.text);
     in.text("font", s.font);
-    in.text("font_size", s.fontSize);
+    in.number("font_size", s.fontSize, kTyperFontSizeCheck);
     in.text("text_color", s.textColor);
     in.text("background_image", s.backgroundImage);
     in.text("background_color", s.backgroundColor);
     in.text("loop", s.loop);
-    in.text("width", s.width);
-    in.text("height", s.height);
-    in.text("speed", s.speed);
+    in.number("width", s.width, kTyperWidthCheck);
+    in.number("height", s.height, kTyperHeightCheck);
+    in.number("speed", s.speed, kTyperSpeedCheck);
     in.finish();
     return generateTypewriter(s);
 }

@@ -5,7 +5,8 @@
 namespace quillon::cli {
 
 Settings::Settings(const nlohmann::json& object, std::string source, std::string prefix)
-    : object_(object), source_(std::move(source)), prefix_(std::move(prefix))
+    : object_(object), source_(std::move(source)), prefix_(std::move(prefix)),
+      checks_(std::make_shared<CheckResults>())
 {
     if (!object_.is_object()) {
         if (prefix_.empty())
@@ -125,9 +126,31 @@ const nlohmann::json* Settings::raw(std::string_view key)
     return claim(key);
 }
 
+void Settings::number(std::string_view key, std::string& out, const NumberCheck& check)
+{
+    const std::string start = out;
+    text(key, out);
+    checkNumber(key, start, out, check);
+}
+
+void Settings::checkNumber(std::string_view key, std::string_view start, std::string_view value,
+                           const NumberCheck& check)
+{
+    // Setting a field to the text it holds is no change: its check does not run.
+    if (value == start || !numberCheckFails(check, value))
+        return;
+    std::string report = qualified(key) + ": " + std::string(check.message);
+    if (!check.emptiesField)
+        checks_->warnings.push_back(std::move(report));
+    else if (checks_->refusal.empty())
+        checks_->refusal = std::move(report);
+}
+
 Settings Settings::child(const nlohmann::json& object, std::string_view name) const
 {
-    return Settings(object, source_, qualified(name));
+    Settings nested(object, source_, qualified(name));
+    nested.checks_ = checks_;
+    return nested;
 }
 
 void Settings::finish() const
@@ -136,6 +159,8 @@ void Settings::finish() const
         if (std::find(claimed_.begin(), claimed_.end(), key) == claimed_.end())
             throw SettingsError(source_ + ": key '" + qualified(key) + "': no such setting");
     }
+    if (prefix_.empty() && !checks_->refusal.empty())
+        throw CheckRefusal(checks_->refusal);
 }
 
 }  // namespace quillon::cli

@@ -3,16 +3,26 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "snippet/NumberChecks.h"
 
 namespace quillon::cli {
 
 // A settings file the generator cannot take (exit status 2).
 struct SettingsError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A value that a window's number check would have emptied: the run is
+// refused as the window would leave its user (exit status 1).
+struct CheckRefusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -29,6 +39,13 @@ public:
     void boolean(std::string_view key, bool& out);
     void integer(std::string_view key, int& out, int min, int max);
     void choice(std::string_view key, std::string& out, std::initializer_list<std::string_view> allowed);
+    // A single-line number field with its window's check. A value that
+    // differs from `out` (the control's start value) is a change of the
+    // field, and the check runs on it: a check that empties its field
+    // refuses the run (at finish()), any other adds a warning.
+    void number(std::string_view key, std::string& out, const NumberCheck& check);
+    // The same for a text the generator puts into a field itself.
+    void checkNumber(std::string_view key, std::string_view start, std::string_view value, const NumberCheck& check);
     // Claims a key holding an array or an object; nullptr when absent or null.
     const nlohmann::json* raw(std::string_view key);
     // A nested object's reader, for arrays of objects.
@@ -36,19 +53,29 @@ public:
 
     bool has(std::string_view key) const;
     [[noreturn]] void fail(std::string_view key, std::string_view what) const;
-    // Every key must have been claimed: anything else is unknown.
+    // Every key must have been claimed: anything else is unknown. Then, for
+    // the whole settings object, a refusing number check throws CheckRefusal.
     void finish() const;
 
     const std::string& source() const { return source_; }
+    // "key: message" of each failed check that only warns, in key order.
+    const std::vector<std::string>& warnings() const { return checks_->warnings; }
 
 private:
     const nlohmann::json* claim(std::string_view key);
     std::string qualified(std::string_view key) const;
 
+    // What the number checks found, shared with nested readers.
+    struct CheckResults {
+        std::vector<std::string> warnings;
+        std::string refusal;  // the first one
+    };
+
     const nlohmann::json& object_;
     std::string source_;
     std::string prefix_;
     std::vector<std::string> claimed_;
+    std::shared_ptr<CheckResults> checks_;
 };
 
 // Typed line breaks, "\n" or "\r\n" (or a lone "\r"), as CR LF.

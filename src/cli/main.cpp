@@ -14,6 +14,8 @@ using quillon::cli::GeneratorEntry;
 using quillon::cli::Options;
 using quillon::cli::Settings;
 using quillon::cli::SettingsError;
+using quillon::GeneratorResult;
+using quillon::Refusal;
 
 namespace {
 
@@ -34,8 +36,18 @@ void printUsage(std::ostream& out)
            "  --save-project FILE  also save the animation as a project file (animation)\n"
            "  --list               list the generators\n"
            "\n"
+           "A key that changes a number field runs the field's check, as the window\n"
+           "does while it is typed: a check that would empty the field refuses the\n"
+           "run, one that only warns prints 'warning: KEY: message' on standard error.\n"
+           "\n"
            "Exit status: 0 generated, 1 refused by the window's checks (message on\n"
            "standard error), 2 settings error.\n";
+}
+
+void printWarnings(const Settings& reader)
+{
+    for (const auto& warning : reader.warnings())
+        std::cerr << "warning: " << warning << "\n";
 }
 
 bool readAll(std::istream& in, std::string& out)
@@ -136,7 +148,16 @@ int main(int argc, char** argv)
             throw SettingsError(source + ": invalid JSON at byte " + std::to_string(e.byte));
         }
         Settings reader(settings, source);
-        const auto result = entry->run(reader, options);
+        GeneratorResult result = Refusal{};
+        try {
+            result = entry->run(reader, options);
+        } catch (const quillon::cli::CheckRefusal& e) {
+            printWarnings(reader);
+            std::cerr << e.what() << "\n";
+            return kRefused;
+        }
+        // The windows warn as the fields change, before Done.
+        printWarnings(reader);
         if (result.refused()) {
             std::cerr << result.refusal().message << "\n";
             return kRefused;
