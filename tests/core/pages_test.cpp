@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pages/FadePage.h"
 #include "pages/PasswordPage.h"
@@ -66,6 +67,88 @@ TEST(PageTemplates, ShapeTheGeneratorsRelyOn)
     // The fade template leaves the script and its HTML comment open.
     EXPECT_EQ(fadeTemplate().find("-->"), std::string_view::npos);
     EXPECT_EQ(fadeTemplate().find("</script>"), std::string_view::npos);
+}
+
+// The lines that carry a template's behaviour, each a whole line of it, in
+// this order (other lines may stand between them).
+TEST(PageTemplates, LinesThatCarryTheBehaviour)
+{
+    struct Case {
+        const char* name;
+        std::string_view text;
+        std::vector<std::string_view> lines;
+    };
+    const std::string_view nextStep = "                window.timerTwo = window.setTimeout(function () { scrollit_r2l(seed); }, 100);";
+    const Case cases[] = {
+        {"fade",
+         fadeTemplate(),
+         {
+             // The digit table: 0 to 9, then a to f.
+             "var hexa = new makearray(16);",
+             "for (var i = 0; i < 10; i++)",
+             "        hexa[i] = i;",
+             "hexa[10] = \"a\"; hexa[11] = \"b\"; hexa[12] = \"c\";",
+             "hexa[13] = \"d\"; hexa[14] = \"e\"; hexa[15] = \"f\";",
+             // Two digits, held to 00 to ff.
+             "        if (i < 0)",
+             "                return \"00\";",
+             "        else if (i > 255)",
+             "                return \"ff\";",
+             "                return \"\" + hexa[Math.floor(i / 16)] + hexa[i % 16];",
+             // The paint, also of the root element while the body does not exist yet.
+             "        var colour = \"#\" + hex(r) + hex(g) + hex(b);",
+             "        document.bgColor = colour;",
+             "        document.documentElement.style.backgroundColor = colour;",
+             // Every step from 0 up to and including step.
+             "        for (var i = 0; i <= step; i++) {",
+             "                        Math.floor(sr * ((step - i) / step) + er * (i / step)),",
+             "                        Math.floor(sg * ((step - i) / step) + eg * (i / step)),",
+             "                        Math.floor(sb * ((step - i) / step) + eb * (i / step)));",
+         }},
+        {"status tail",
+         statusBarTailTemplate(),
+         {
+             "        var out = \" \";",
+             // Waiting above 100.
+             "        if (seed > 100) {",
+             "                seed--;",
+             nextStep,
+             // Coming in: seed blanks, then the text.
+             "        else if (seed > 0) {",
+             "                for (c = 0; c < seed; c++)",
+             "                        out += \" \";",
+             "                out += msg;",
+             "                seed--;",
+             "                window.status = out;",
+             nextStep,
+             // Going out at the left until nothing is left.
+             "        else if (-seed < msg.length) {",
+             "                out += msg.substring(-seed, msg.length);",
+             "                seed--;",
+             "                window.status = out;",
+             nextStep,
+             // The end of a pass: a blank bar, and the next pass 75 ms later.
+             "        else {",
+             "                window.status = \" \";",
+             "                window.timerTwo = window.setTimeout(function () { scrollit_r2l(100); }, 75);",
+             "<BODY onload=\"scrollit_r2l(99)\">",
+         }},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> lines;
+        for (std::size_t at = 0; at < c.text.size();) {
+            const auto end = c.text.find("\r\n", at);
+            lines.push_back(c.text.substr(at, end - at));
+            at = end == std::string_view::npos ? c.text.size() : end + 2;
+        }
+        auto from = lines.begin();
+        for (const auto line : c.lines) {
+            const auto found = std::find(from, lines.end(), line);
+            EXPECT_NE(found, lines.end()) << c.name << ": missing or out of order: " << line;
+            if (found != lines.end())
+                from = found + 1;
+        }
+    }
 }
 
 const std::string kFadeClosing =
