@@ -287,6 +287,63 @@ TEST(BrowserStatusBar, TextEntersAtTheRightAndLeavesAtTheLeft)
     EXPECT_TRUE(msg.endsWith(tail)) << leaving.toStdString();
 }
 
+// Every write to the status bar, with its time: the blanks before the text
+// at each seed, the end of a pass and the start of the next one.
+TEST(BrowserStatusBar, BlanksFollowTheSeedAndTheNextPassStarts75MsAfterTheEnd)
+{
+    const QString msg = QStringLiteral("Welcome to my home page");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StatusBarSettings s;
+    s.text = msg.toStdString();
+    const std::string recorder =
+        "<pre id=\"probe\"></pre><script>\n"
+        "var writes = [];\n"
+        "var shown = \"\";\n"
+        "Object.defineProperty(window, \"status\", {\n"
+        "  configurable: true,\n"
+        "  get: function () { return shown; },\n"
+        "  set: function (text) {\n"
+        "    shown = String(text);\n"
+        "    writes.push([performance.now(), shown]);\n"
+        "    document.getElementById(\"probe\").textContent = JSON.stringify(writes);\n"
+        "  }\n"
+        "});\n"
+        "</script>";
+    const QString page = writePage(dir, "status.html", generatedText(generateStatusBarPage(s)) + recorder);
+
+    BrowserRun run;
+    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--virtual-time-budget=13000", "--dump-dom"}, run));
+    expectNoScriptError(run);
+
+    const auto found = QRegularExpression("<pre id=\"probe\">(.*)</pre>").match(run.dom);
+    ASSERT_TRUE(found.hasMatch()) << run.dom.toStdString();
+    const auto writes = QJsonDocument::fromJson(found.captured(1).toUtf8()).array();
+    // The load starts at seed 99: 99 steps in, one per character out, the
+    // blank bar, and the first step of the next pass at seed 100.
+    const int out = static_cast<int>(msg.size());
+    const int end = 99 + out;
+    ASSERT_GT(writes.size(), end + 1) << writes.size();
+    auto time = [&](int k) { return writes[k].toArray()[0].toDouble(); };
+    auto text = [&](int k) { return writes[k].toArray()[1].toString(); };
+
+    for (int k = 0; k < 99; ++k) {
+        const int seed = 99 - k;
+        // The bar's own leading blank, then seed blanks, then the text.
+        EXPECT_EQ(text(k), QString(1 + seed, ' ') + msg) << "seed " << seed;
+    }
+    for (int k = 99; k < end; ++k)
+        EXPECT_EQ(text(k), ' ' + msg.mid(k - 99)) << "going out, step " << k - 99;
+    EXPECT_EQ(text(end), QStringLiteral(" "));
+    EXPECT_EQ(text(end + 1), QString(1 + 100, ' ') + msg);
+
+    // Timed from the first timer on: the first write comes while the page
+    // loads, before the browser's virtual time runs evenly.
+    for (int k = 2; k <= end; ++k)
+        EXPECT_NEAR(time(k) - time(k - 1), 100, 2) << "step " << k;
+    EXPECT_NEAR(time(end + 1) - time(end), 75, 2);
+}
+
 }  // namespace
 }  // namespace quillon
 
