@@ -27,9 +27,15 @@ target_sources(quillon_gui PRIVATE
 target_sources(quillon_gui PRIVATE
   animator/AnimWindow.cpp
   animator/AnimWindow.h
+  animator/AnimWizardWindow.cpp
+  animator/AnimWizardWindow.h
+  animator/BBWizardWindow.cpp
+  animator/BBWizardWindow.h
   animator/EditListModel.cpp
   animator/EditListModel.h
   animator/FrameListModel.h
   animator/ImgPropsWindow.cpp
   animator/ImgPropsWindow.h
+  animator/WizardPages.cpp
+  animator/WizardPages.h
 )

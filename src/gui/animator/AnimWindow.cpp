@@ -55,28 +55,9 @@ QLabel* instruction(const QString& text, QWidget* parent)
     return label;
 }
 
-QToolButton* pictureButton(const char* name, const char* picture, const QString& tip, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(ui::picture(QString::fromLatin1(picture)));
-    button->setIconSize(QSize(20, 20));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    return button;
-}
-
 std::filesystem::path pathOf(const QString& file)
 {
     return std::filesystem::path(QFile::encodeName(file).toStdString());
-}
-
-// A file name holds no line breaks: a pasted text is joined with blanks.
-QString oneLine(QString text)
-{
-    int pos = 0;
-    ui::SingleLineValidator().validate(text, pos);
-    return text;
 }
 
 }  // namespace
@@ -122,10 +103,13 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
 
     auto* tools = new QGroupBox(tr("Edit Image List"), listSide);
     tools->setObjectName(QStringLiteral("Frame2"));
-    auto* cutButton = pictureButton("SSCommand1", "cut", tr("Cut"), tools);
-    auto* copyButton = pictureButton("SSCommand2", "copy", tr("Copy"), tools);
-    auto* pasteButton = pictureButton("SSCommand3", "paste", tr("Paste"), tools);
-    auto* deleteButton = pictureButton("SSCommand4", "delete", tr("Delete"), tools);
+    auto tool = [tools](const char* name, const char* picture, const QString& tip) {
+        return ui::pictureButton(QString::fromLatin1(name), QString::fromLatin1(picture), tip, tools);
+    };
+    auto* cutButton = tool("SSCommand1", "cut", tr("Cut"));
+    auto* copyButton = tool("SSCommand2", "copy", tr("Copy"));
+    auto* pasteButton = tool("SSCommand3", "paste", tr("Paste"));
+    auto* deleteButton = tool("SSCommand4", "delete", tr("Delete"));
     auto* deselect = new QPushButton(tr("&Deselect"), tools);
     deselect->setObjectName(QStringLiteral("Command3"));
     auto* clearAll = new QPushButton(tr("C&lear All"), tools);
@@ -302,7 +286,7 @@ void AnimWindow::copy()
 void AnimWindow::paste()
 {
     FrameEntry row;
-    row.file = ui::toStd(oneLine(services().clipboardText()));
+    row.file = ui::toStd(ui::singleLine(services().clipboardText()));
     frames_.paste(std::move(row), PasteRule::FollowRow);
 }
 

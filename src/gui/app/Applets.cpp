@@ -4,6 +4,8 @@
 
 // Generator windows, one line each as they are built.
 #include "animator/AnimWindow.h"
+#include "animator/AnimWizardWindow.h"
+#include "animator/BBWizardWindow.h"
 #include "effects/ImageEffectsWindow.h"
 #include "pages/FadeWindow.h"
 #include "pages/PasswordWindow.h"
@@ -22,9 +24,11 @@ const std::vector<Applet>& applets()
          "Create animations, scrolling billboard ads, and slideshows using this applet.  This is for advanced users.",
          &makeWindow<gui::AnimWindow>},
         {"AnimWizard", "SSCommand9", 0, 1, "animation-wizard", "Animation Wizard",
-         "This wizard helps you to make exciting animations step by step.", nullptr},
+         "This wizard helps you to make exciting animations step by step.",
+         &makeWindow<gui::AnimWizardWindow>},
         {"BBWizard", "SSCommand10", 0, 2, "billboard-wizard", "Billboard Wizard",
-         "This wizard helps you to make scrolling billboard animations step by step.", nullptr},
+         "This wizard helps you to make scrolling billboard animations step by step.",
+         &makeWindow<gui::BBWizardWindow>},
         {"DynaBut", "SSCommand2", 0, 3, "dynamic-button", "Dynamic Button Applet",
          "Create buttons that change when the user's mouse moves over them and displays a new Web page when the "
          "user clicks on them.",

@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QToolButton>
 
 // The pictures live in a static library, whose resources must be
 // registered by hand (outside any namespace).
@@ -47,6 +48,17 @@ QIcon picture(const QString& name)
         return {};
     // Qt's SVG icon engine renders at each requested size.
     return QIcon(pathOf(name));
+}
+
+QToolButton* pictureButton(const QString& objectName, const QString& name, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(picture(name));
+    button->setIconSize(QSize(20, 20));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
 }
 
 }  // namespace quillon::ui

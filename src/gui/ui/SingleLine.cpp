@@ -30,6 +30,13 @@ QValidator::State SingleLineValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
+QString singleLine(QString text)
+{
+    int pos = 0;
+    SingleLineValidator().validate(text, pos);
+    return text;
+}
+
 void keepSingleLine(QWidget* root)
 {
     for (auto* box : root->findChildren<QLineEdit*>()) {

@@ -15,6 +15,9 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
+// The text as a one-line box would take it (a pasted file name, say).
+QString singleLine(QString text);
+
 // Gives every one-line box under `root` (combo boxes' included) the validator,
 // unless it has one of its own.
 void keepSingleLine(QWidget* root);

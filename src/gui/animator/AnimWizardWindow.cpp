@@ -1,0 +1,227 @@
+#include "animator/AnimWizardWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "animator/FrameListModel.h"
+#include "snippet/Fields.h"
+#include "text/TextForms.h"
+#include "ui/ImagePicker.h"
+#include "ui/PickColor.h"
+#include "ui/Text.h"
+
+namespace quillon::gui {
+
+namespace {
+
+QLineEdit* lineEdit(const char* name, QWidget* parent, const QString& text = {})
+{
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(QString::fromLatin1(name));
+    return field;
+}
+
+}  // namespace
+
+AnimWizardWindow::AnimWizardWindow(ui::AppContext& context, QWidget* parent)
+    : WizardWindow(context, QStringLiteral("AnimWizard"), tr("Animation Wizard"),
+                   QStringLiteral("animation-wizard"), parent),
+      ownColors_(context.services)
+{
+    // Image page.
+    imagePage_ = new WizardImagePage(context, tr("Animation Image List:"), this);
+
+    // Animation page.
+    animationPage_ = new QWidget(this);
+    animationPage_->setObjectName(QStringLiteral("Picture2"));
+    auto* delayFrame = new QGroupBox(tr("Frame Delay"), animationPage_);
+    delay_ = lineEdit("Text1", delayFrame);
+    delay_->setMaximumWidth(100);
+    auto* delayLayout = new QVBoxLayout(delayFrame);
+    delayLayout->addWidget(wizardText(tr("Specify the delay between frames for your animation (in milliseconds).  "
+                                         "The default setting is 100ms."),
+                                      delayFrame));
+    delayLayout->addWidget(delay_);
+
+    auto* urlFrame = new QGroupBox(tr("URL"), animationPage_);
+    url_ = lineEdit("Text2", urlFrame, QStringLiteral("http://"));
+    target_ = listCombo(QStringLiteral("Combo2"), TargetFrameList, urlFrame);
+    target_->setMinimumWidth(140);
+    auto* urlLayout = new QVBoxLayout(urlFrame);
+    urlLayout->addWidget(wizardText(tr("If you wish your animation to link to another Web page when the user "
+                                       "clicks on it, then specify the URL of that page below:"),
+                                    urlFrame));
+    urlLayout->addWidget(url_);
+    urlLayout->addWidget(
+        fieldLabel(tr("Frame to target (type _Blank to have the URL open in a new browser window):"), target_,
+                   urlFrame));
+    urlLayout->addWidget(target_, 0, Qt::AlignLeft);
+
+    auto* soundFrame = new QGroupBox(tr("Sounds"), animationPage_);
+    sound_ = lineEdit("Text3", soundFrame);
+    auto* browse = wizardButton("Command3", tr("&Browse..."), soundFrame);
+    auto* soundText = wizardText(tr("If you want the animation to play a sound file when it runs, specify the "
+                                    "sound file below (AU format only):"),
+                                 soundFrame);
+    soundText->setBuddy(sound_);
+    auto* soundGrid = new QGridLayout(soundFrame);
+    soundGrid->addWidget(soundText, 0, 0, 1, 2);
+    soundGrid->addWidget(sound_, 1, 0);
+    soundGrid->addWidget(browse, 1, 1);
+
+    auto* animationPrevious = wizardButton("Command5", tr("<< &Previous"), animationPage_);
+    animationNext_ = wizardButton("Command6", tr("&Next >>"), animationPage_);
+    auto* animationButtons = new QHBoxLayout;
+    animationButtons->addStretch();
+    animationButtons->addWidget(animationPrevious);
+    animationButtons->addWidget(animationNext_);
+    auto* animationLayout = new QVBoxLayout(animationPage_);
+    animationLayout->setContentsMargins(0, 0, 0, 0);
+    animationLayout->addWidget(delayFrame);
+    animationLayout->addWidget(urlFrame);
+    animationLayout->addWidget(soundFrame);
+    animationLayout->addStretch();
+    animationLayout->addLayout(animationButtons);
+
+    // Applet page.
+    appletPage_ = new QWidget(this);
+    appletPage_->setObjectName(QStringLiteral("Picture5"));
+    width_ = lineEdit("Text20", appletPage_);
+    height_ = lineEdit("Text21", appletPage_);
+    for (QLineEdit* size : {width_, height_})
+        size->setMaximumWidth(80);
+    background_ = listCombo(QStringLiteral("Combo4"), ColorList, appletPage_);
+    auto* pick = new ui::PickColor(ownColors_, background_, appletPage_);
+    pick->setObjectName(QStringLiteral("Label13"));
+    alignment_ = listCombo(QStringLiteral("Combo1"), AlignmentList, appletPage_);
+    loop_ = listCombo(QStringLiteral("Combo3"), LoopCountList, appletPage_, tr("0 - Infinite"));
+    auto wrapped = [this](const QString& text, QWidget* field) {
+        QLabel* label = fieldLabel(text, field, appletPage_);
+        label->setWordWrap(true);
+        return label;
+    };
+    auto* appletGrid = new QGridLayout;
+    appletGrid->addWidget(wrapped(tr("Enter the Applet Width in pixels (this is usually the width of the images "
+                                     "in your animation):"),
+                                  width_),
+                          0, 0);
+    appletGrid->addWidget(width_, 0, 1);
+    appletGrid->addWidget(new QLabel(tr("pixels"), appletPage_), 0, 2);
+    appletGrid->addWidget(wrapped(tr("Enter the Applet Height in pixels (this is usually the height of the images "
+                                     "in your animation):"),
+                                  height_),
+                          1, 0);
+    appletGrid->addWidget(height_, 1, 1);
+    appletGrid->addWidget(new QLabel(tr("pixels"), appletPage_), 1, 2);
+    appletGrid->setColumnStretch(0, 1);
+    appletGrid->setColumnMinimumWidth(2, 40);
+
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(fieldLabel(tr("Backgroud Color:"), background_, appletPage_));
+    colorRow->addWidget(background_);
+    colorRow->addWidget(pick);
+    colorRow->addStretch();
+    auto* alignmentRow = new QHBoxLayout;
+    alignmentRow->addWidget(fieldLabel(tr("Set the applet's Alignment to neighboring text:"), alignment_,
+                                       appletPage_));
+    alignmentRow->addWidget(alignment_);
+    alignmentRow->addStretch();
+
+    auto* appletPrevious = wizardButton("Command4", tr("<< &Previous"), appletPage_);
+    doneButton_ = wizardButton("Command2", tr("&Done"), appletPage_);
+    auto* appletButtons = new QHBoxLayout;
+    appletButtons->addStretch();
+    appletButtons->addWidget(appletPrevious);
+    appletButtons->addWidget(doneButton_);
+    auto* appletLayout = new QVBoxLayout(appletPage_);
+    appletLayout->setContentsMargins(0, 0, 0, 0);
+    appletLayout->addLayout(appletGrid);
+    appletLayout->addSpacing(8);
+    appletLayout->addLayout(colorRow);
+    appletLayout->addLayout(alignmentRow);
+    appletLayout->addSpacing(8);
+    appletLayout->addWidget(wrapped(tr("Enter the number of times you want the animation to loop.  You can "
+                                       "specify \"Infinite\" to make your animation keep running."),
+                                    loop_));
+    appletLayout->addWidget(loop_, 0, Qt::AlignLeft);
+    appletLayout->addStretch();
+    appletLayout->addLayout(appletButtons);
+
+    addPage(imagePage_);
+    addPage(animationPage_);
+    addPage(appletPage_);
+
+    connect(imagePage_->nextButton(), &QPushButton::clicked, this, &AnimWizardWindow::showAnimationPage);
+    connect(animationPrevious, &QPushButton::clicked, this, &AnimWizardWindow::showImagePage);
+    connect(animationNext_, &QPushButton::clicked, this, &AnimWizardWindow::showAppletPage);
+    connect(appletPrevious, &QPushButton::clicked, this, &AnimWizardWindow::showAnimationPage);
+    connect(browse, &QPushButton::clicked, this, &AnimWizardWindow::browseSound);
+    connect(doneButton_, &QPushButton::clicked, this, &AnimWizardWindow::done);
+
+    showImagePage();
+}
+
+void AnimWizardWindow::showImagePage()
+{
+    showPage(imagePage_, tr("Choose Animation Images"),
+             tr("Using the File/Directory boxes below, add the images to the Animation Image list on the left in "
+                "the order you want them to appear in your animation.  You can move images in the list using the "
+                "cut/copy/paste buttons below."),
+             imagePage_->nextButton());
+}
+
+void AnimWizardWindow::showAnimationPage()
+{
+    showPage(animationPage_, tr("Set Animation Properties"),
+             tr("Set the following properties for your animation.  These aren't required settings, but they will "
+                "help to enhance the animation."),
+             animationNext_);
+}
+
+void AnimWizardWindow::showAppletPage()
+{
+    showPage(appletPage_, tr("Set Applet Properties"),
+             tr("Set these applet settings for your animation.  The applet width and height properties are "
+                "required in order for your animation to display correctly."),
+             doneButton_);
+}
+
+void AnimWizardWindow::browseSound()
+{
+    const auto name = ui::browseForName(
+        services(), this, ui::FileRequest{tr("Browse..."), QString::fromLatin1(kSoundFilter), 2, {}});
+    if (name)
+        sound_->setText(*name);
+}
+
+AnimationWizardSettings AnimWizardWindow::settings() const
+{
+    AnimationWizardSettings s;
+    s.images = imagePage_->images().rows();
+    s.delay = ui::fieldText(delay_);
+    s.url = ui::fieldText(url_);
+    s.target = ui::fieldText(target_);
+    s.sound = ui::fieldText(sound_);
+    s.width = ui::fieldText(width_);
+    s.height = ui::fieldText(height_);
+    s.backgroundColor = ui::fieldText(background_);
+    s.alignment = ui::fieldText(alignment_);
+    s.loop = ui::fieldText(loop_);
+    return s;
+}
+
+void AnimWizardWindow::done()
+{
+    const auto s = settings();
+    // An empty list sends the user back to where images are added.
+    if (!finishDone(generateAnimationWizard(s)) && s.images.empty())
+        showImagePage();
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,181 @@
+#include "animator/WizardPages.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/ImagePicker.h"
+#include "ui/Pictures.h"
+#include "ui/SingleLine.h"
+#include "ui/Text.h"
+
+namespace quillon::gui {
+
+namespace {
+
+constexpr int kPageWidth = 600;
+
+}  // namespace
+
+QPushButton* wizardButton(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* wizardText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+WizardWindow::WizardWindow(ui::AppContext& context, const QString& name, const QString& caption,
+                           const QString& picture, QWidget* parent)
+    : Window(context, name, caption, parent)
+{
+    auto* icon = new QLabel(this);
+    icon->setPixmap(ui::picturePixmap(picture, QSize(48, 48), devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignTop);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("Label11"));
+    title_->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    title_->setTextFormat(Qt::PlainText);
+    instructions_ = new QLabel(this);
+    instructions_->setObjectName(QStringLiteral("Label5"));
+    instructions_->setWordWrap(true);
+    instructions_->setTextFormat(Qt::PlainText);
+    instructions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the longest instructions, so the window keeps its size.
+    instructions_->setFixedWidth(kPageWidth - 60);
+    instructions_->setMinimumHeight(instructions_->fontMetrics().lineSpacing() * 3);
+    pages_ = new QStackedWidget(this);
+    pages_->setMinimumWidth(kPageWidth);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(title_);
+    texts->addWidget(instructions_);
+    auto* head = new QHBoxLayout;
+    head->addWidget(icon);
+    head->addSpacing(6);
+    head->addLayout(texts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addSpacing(6);
+    layout->addWidget(pages_, 1);
+}
+
+QWidget* WizardWindow::currentPage() const
+{
+    return pages_->currentWidget();
+}
+
+void WizardWindow::addPage(QWidget* page)
+{
+    pages_->addWidget(page);
+}
+
+void WizardWindow::showPage(QWidget* page, const QString& title, const QString& instructions,
+                            QPushButton* forward)
+{
+    pages_->setCurrentWidget(page);
+    title_->setText(title);
+    instructions_->setText(instructions);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setDefault(button == forward);
+}
+
+WizardImagePage::WizardImagePage(ui::AppContext& context, const QString& listLabel, QWidget* parent)
+    : QWidget(parent), services_(context.services), images_({listLabel}, this)
+{
+    setObjectName(QStringLiteral("Picture1"));
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setAccessibleName(listLabel);
+    images_.attach(list_);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(true);
+    list_->setTextElideMode(Qt::ElideMiddle);
+    auto* listCaption = new QLabel(listLabel, this);
+    listCaption->setBuddy(list_);
+
+    auto tool = [this](const char* name, const char* picture, const QString& tip) {
+        return ui::pictureButton(QString::fromLatin1(name), QString::fromLatin1(picture), tip, this);
+    };
+    auto* cutButton = tool("SSCommand1", "cut", tr("Cut"));
+    auto* copyButton = tool("SSCommand2", "copy", tr("Copy"));
+    auto* pasteButton = tool("SSCommand3", "paste", tr("Paste"));
+    auto* deleteButton = tool("SSCommand4", "delete", tr("Delete"));
+    auto* tools = new QHBoxLayout;
+    for (QToolButton* b : {cutButton, copyButton, pasteButton, deleteButton})
+        tools->addWidget(b);
+    tools->addStretch();
+
+    picker_ = new ui::ImagePicker(context.pickerContext(), {tr("Files:"), tr("Directory:")}, this);
+    auto* addButton = wizardButton("Command1", tr("<---  &Add to Image List"), this);
+    next_ = wizardButton("Command7", tr("&Next >>"), this);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(listCaption, 0, 0);
+    grid->addWidget(list_, 1, 0);
+    grid->addLayout(tools, 2, 0);
+    grid->addWidget(addButton, 1, 1, Qt::AlignVCenter);
+    grid->addWidget(picker_, 0, 2, 3, 1);
+    grid->addWidget(next_, 3, 2, Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(2, 220);
+    grid->setRowStretch(1, 1);
+    list_->setMinimumSize(190, 300);
+
+    connect(addButton, &QPushButton::clicked, this, &WizardImagePage::add);
+    connect(picker_, &ui::ImagePicker::fileActivated, this, &WizardImagePage::add);
+    connect(cutButton, &QToolButton::clicked, this, &WizardImagePage::cut);
+    connect(copyButton, &QToolButton::clicked, this, &WizardImagePage::copy);
+    connect(pasteButton, &QToolButton::clicked, this, &WizardImagePage::paste);
+    connect(deleteButton, &QToolButton::clicked, this, &WizardImagePage::remove);
+
+    picker_->openOnProgramFolder();
+}
+
+void WizardImagePage::add()
+{
+    images_.add(ui::toStd(picker_->chosenFile()));
+}
+
+void WizardImagePage::cut()
+{
+    const std::string* entry = images_.selectedRow();
+    if (!entry)
+        return;
+    services_.setClipboardText(ui::toQt(*entry));
+    images_.removeSelected();
+}
+
+void WizardImagePage::copy()
+{
+    if (const std::string* entry = images_.selectedRow())
+        services_.setClipboardText(ui::toQt(*entry));
+}
+
+void WizardImagePage::paste()
+{
+    // A file name holds no line breaks: a pasted text is joined with blanks.
+    images_.paste(ui::toStd(ui::singleLine(services_.clipboardText())), PasteRule::KeepIndex);
+}
+
+void WizardImagePage::remove()
+{
+    images_.removeSelected();
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,78 @@
+// What the two animator wizards share: pages shown one at a time in one
+// place under a title and instructions, and the image page on which the
+// images are picked and put in order.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "animator/EditListModel.h"
+#include "ui/Window.h"
+
+class QLabel;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+
+namespace quillon::ui {
+class ImagePicker;
+}
+
+namespace quillon::gui {
+
+using ImageListModel = EditListModel<std::string>;
+
+class WizardWindow : public ui::Window {
+    Q_OBJECT
+public:
+    // picture: the wizard's own picture, shown beside the title.
+    WizardWindow(ui::AppContext& context, const QString& name, const QString& caption, const QString& picture,
+                 QWidget* parent);
+
+    QWidget* currentPage() const;
+
+protected:
+    void addPage(QWidget* page);
+    // Shows one page with its title and instructions; Enter then presses `forward`.
+    void showPage(QWidget* page, const QString& title, const QString& instructions, QPushButton* forward);
+
+private:
+    QLabel* title_;
+    QLabel* instructions_;
+    QStackedWidget* pages_;
+};
+
+// The image list, the picker beside it, Add and the four editing buttons.
+// Add inserts as the editor does; a paste goes just before the selected
+// entry (or at the end) and leaves the selection where it was.
+class WizardImagePage : public QWidget {
+    Q_OBJECT
+public:
+    WizardImagePage(ui::AppContext& context, const QString& listLabel, QWidget* parent);
+
+    ImageListModel& images() { return images_; }
+    const ImageListModel& images() const { return images_; }
+    ui::ImagePicker* picker() const { return picker_; }
+    QPushButton* nextButton() const { return next_; }
+
+    void add();
+    void cut();
+    void copy();
+    void paste();
+    void remove();
+
+private:
+    ui::Services& services_;
+    ImageListModel images_;
+    QListView* list_;
+    ui::ImagePicker* picker_;
+    QPushButton* next_;
+};
+
+// Small builders of the wizards' pages.
+QPushButton* wizardButton(const char* name, const QString& caption, QWidget* parent);
+// A word-wrapped explanation inside a frame.
+QLabel* wizardText(const QString& text, QWidget* parent);
+
+}  // namespace quillon::gui
