@@ -548,6 +548,13 @@ private slots:
             for (const char* name : {"a.gif", "b.gif", "c.gif"})
                 images.add(name);
 
+            // A click in the file list chooses the file and shows its preview.
+            auto* files = page->picker()->fileList();
+            const QRect row = files->visualRect(files->model()->index(0, 0));
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, row.center());
+            QCOMPARE(page->picker()->chosenFile(), QStringLiteral("d.gif"));
+            QVERIFY(!page->picker()->thumbnail()->pixmap().isNull());
+
             images.select(2);  // Add with the last entry selected: after it
             addFile(w.get(), QStringLiteral("d.gif"));
             QCOMPARE(entries(*page), QString("a.gif b.gif c.gif d.gif").split(' '));
