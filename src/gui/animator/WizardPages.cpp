@@ -19,7 +19,7 @@ namespace quillon::gui {
 
 namespace {
 
-constexpr int kPageWidth = 600;
+constexpr int kPageWidth = 700;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ WizardWindow::WizardWindow(ui::AppContext& context, const QString& name, const Q
 {
     auto* icon = new QLabel(this);
     icon->setPixmap(ui::picturePixmap(picture, QSize(48, 48), devicePixelRatioF()));
-    icon->setAlignment(Qt::AlignTop);
+    icon->setFixedSize(48, 48);
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("Label11"));
     title_->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
@@ -64,9 +64,10 @@ WizardWindow::WizardWindow(ui::AppContext& context, const QString& name, const Q
     texts->addWidget(title_);
     texts->addWidget(instructions_);
     auto* head = new QHBoxLayout;
-    head->addWidget(icon);
+    head->addWidget(icon, 0, Qt::AlignTop);
     head->addSpacing(6);
-    head->addLayout(texts, 1);
+    head->addLayout(texts);
+    head->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addSpacing(6);
