@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -717,6 +718,23 @@ private slots:
                                              "<PARAM NAME=TRANSITIONS VALUE=\"" + transitions + "\">\r\n" +
                                              "<PARAM NAME=URLS VALUE=\"" + urls + "\">\r\n" +
                                              "<PARAM NAME=CYCLES VALUE=\"0\">\r\n" + "</APPLET>\r\n");
+    }
+
+    // F1 opens each wizard's own topic, and the help document has it.
+    void helpTopics()
+    {
+        QFile help(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../src/gui/help/quillon-help.html"));
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString document = QString::fromUtf8(help.readAll());
+        for (const Wizard& wizard : kWizards) {
+            auto w = wizard.open(*context);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            QTest::keyClick(w.get(), Qt::Key_F1);
+            QCOMPARE(services.helpTopics.last(), w->objectName());
+            QVERIFY2(document.contains(QStringLiteral("<a name=\"%1\">").arg(w->objectName())), wizard.name);
+            w->close();
+        }
     }
 
     // A second billboard does not inherit the links and directions of the first.

@@ -1,6 +1,8 @@
 #include "animator/WizardPages.h"
 
 #include <QFont>
+#include <QShowEvent>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,6 +84,23 @@ QWidget* WizardWindow::currentPage() const
 void WizardWindow::addPage(QWidget* page)
 {
     pages_->addWidget(page);
+}
+
+void WizardWindow::showEvent(QShowEvent* event)
+{
+    // The place of the pages is as high as the highest page, so the window
+    // keeps its size from page to page (pages with wrapped texts would
+    // otherwise make it as high as the page showing).
+    int height = 0;
+    for (int i = 0; i < pages_->count(); ++i) {
+        QWidget* page = pages_->widget(i);
+        page->ensurePolished();
+        const int wanted =
+            page->hasHeightForWidth() ? page->heightForWidth(kPageWidth) : page->sizeHint().height();
+        height = std::max({height, wanted, page->minimumSizeHint().height()});
+    }
+    pages_->setMinimumHeight(height);
+    Window::showEvent(event);
 }
 
 void WizardWindow::showPage(QWidget* page, const QString& title, const QString& instructions,

@@ -34,6 +34,7 @@ public:
 
 protected:
     void addPage(QWidget* page);
+    void showEvent(QShowEvent* event) override;
     // Shows one page with its title and instructions; Enter then presses `forward`.
     void showPage(QWidget* page, const QString& title, const QString& instructions, QPushButton* forward);
 
