@@ -12,7 +12,6 @@
 #include "animator/FrameListModel.h"
 #include "snippet/Fields.h"
 #include "text/TextForms.h"
-#include "ui/ImagePicker.h"
 #include "ui/PickColor.h"
 #include "ui/Text.h"
 
