@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -277,6 +278,71 @@ private slots:
         preview.findChild<QPushButton*>("Command2")->click();
         QVERIFY(mainShown);
         QVERIFY(!preview.isVisible());
+    }
+
+    void everyWayOfCopyingFromThePreviewGivesCrLf()
+    {
+        const std::string code = "<A>\r\nline \"two\"\r\n</A>\r\n";
+        context->generatedCode = code;
+        ui::PreviewWindow preview(*context, nullptr);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        auto* box = preview.findChild<QPlainTextEdit*>("Text1");
+        const QString shown = box->toPlainText();
+
+        // What the Copy button puts on the clipboard, for a whole and a part selection.
+        QStringList buttonCopies;
+        for (const bool whole : {true, false}) {
+            box->setPlainText(shown);
+            if (whole) {
+                box->selectAll();
+            } else {
+                QTextCursor cursor = box->textCursor();
+                cursor.setPosition(2);
+                cursor.setPosition(8, QTextCursor::KeepAnchor);
+                box->setTextCursor(cursor);
+            }
+            preview.findChild<QToolButton*>("SSCommand2")->click();
+            buttonCopies << services.clipboard;
+        }
+        QCOMPARE(buttonCopies, (QStringList{ui::toQt(code), QStringLiteral(">\r\nline")}));
+
+        const auto contextAction = [box](const char* name) {
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY2(action, name);
+            action->trigger();
+        };
+        struct Way {
+            const char* name;
+            std::function<void()> copy;
+        };
+        const Way ways[] = {
+            {"Ctrl+C", [box] { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); }},
+            {"Ctrl+Insert", [box] { QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier); }},
+            {"Ctrl+X", [box] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); }},
+            {"Shift+Delete", [box] { QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier); }},
+            {"context menu Copy", [&] { contextAction("edit-copy"); }},
+            {"context menu Cut", [&] { contextAction("edit-cut"); }},
+        };
+        for (const auto& way : ways) {
+            for (int whole = 0; whole < 2; ++whole) {
+                box->setPlainText(shown);
+                box->setFocus();
+                if (whole == 0) {
+                    box->selectAll();
+                } else {
+                    QTextCursor cursor = box->textCursor();
+                    cursor.setPosition(2);
+                    cursor.setPosition(8, QTextCursor::KeepAnchor);
+                    box->setTextCursor(cursor);
+                }
+                QApplication::clipboard()->clear();
+                way.copy();
+                QVERIFY2(QApplication::clipboard()->text() == buttonCopies[whole], way.name);
+            }
+        }
+        preview.close();
     }
 
     void realClipboardKeepsCrLf()

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -24,6 +25,21 @@ QString withCrLf(QString text)
 }
 
 namespace {
+
+// Ctrl+C, Ctrl+X, the context menu and dragging all take their text from
+// here: the same CR LF text as the Copy and Cut buttons.
+class CodeBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(withCrLf(textCursor().selectedText()));
+        return data;
+    }
+};
 
 QToolButton* editButton(const QString& name, const QString& picture, const QString& tip, QWidget* parent)
 {
@@ -57,7 +73,7 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     hint->setStyleSheet(QStringLiteral("color: #800000;"));
     hint->setWordWrap(true);
 
-    text_ = new QPlainTextEdit(this);
+    text_ = new CodeBox(this);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,6 +1,6 @@
 // Base of every window with behaviour of its own: fixed dialog, centred as
-// it opens, F1 opens its help topic. Generator windows run Done through
-// finishDone().
+// it opens, F1 opens its help topic. Generator
+// windows run Done through finishDone().
 #pragma once
 
 #include <QDialog>
