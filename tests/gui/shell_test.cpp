@@ -58,6 +58,21 @@ public:
     QLineEdit* other;
 };
 
+// How many pixels of two pictures of the same widget differ clearly.
+int clearlyDifferentPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 150)
+                ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 class ShellTest : public QObject, public test::WindowTest {
@@ -402,6 +417,53 @@ private slots:
         QCOMPARE(picked, QList<QColor>{QColor(255, 255, 255)});
         // The dialog opens on the colour it reported last.
         QCOMPARE(services.colorDialogStarts.last(), QColor(10, 128, 255));
+    }
+
+    void pickColorShowsWhenItHasTheFocus()
+    {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        QLineEdit field;  // the target is elsewhere
+        ui::ColorDialog dialog(services);
+        auto* pick = new ui::PickColor(dialog, &field, &window);
+        pick->setFixedSize(60, 24);
+        auto* after = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(pick);
+        layout->addWidget(after);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // Plain, and painted in colours that would hide a mark drawn in one
+        // colour only: the focus highlight itself, white and black.
+        const QColor swatches[] = {QColor(), window.palette().color(QPalette::Highlight), Qt::white, Qt::black};
+        for (const QColor& swatch : swatches) {
+            if (swatch.isValid()) {
+                services.queueColor(swatch);
+                pick->pick();
+            }
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), pick);
+            const QImage focused = pick->grab().toImage();
+            QTest::keyClick(pick, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), after);
+            const QImage unfocused = pick->grab().toImage();
+            // A mark all round the label: at least one line's worth of its outline.
+            QVERIFY2(clearlyDifferentPixels(focused, unfocused) > pick->width() + pick->height(),
+                     qPrintable(swatch.name()));
+        }
+
+        // Space and Enter still open the dialog.
+        pick->setFocus();
+        services.queueColor(QColor(1, 2, 3));
+        services.queueColor(QColor(4, 5, 6));
+        QTest::keyClick(pick, Qt::Key_Space);
+        QCOMPARE(field.text(), QStringLiteral("1,2,3"));
+        QTest::keyClick(pick, Qt::Key_Return);
+        QCOMPARE(field.text(), QStringLiteral("4,5,6"));
+        window.close();
     }
 
     void editableListsKeepWhatIsTyped()

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "snippet/Fields.h"
 #include "ui/Text.h"
@@ -61,6 +62,22 @@ void PickColor::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         pick();
     QLabel::mouseReleaseEvent(event);
+}
+
+void PickColor::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus mark: the frame in the highlight colour, as a focused button
+    // shows it, with an inner line that stands out on any picked colour.
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(1, 1, -2, -2);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(outer);
+    const QColor back = autoFillBackground() ? palette().color(QPalette::Window) : palette().color(backgroundRole());
+    painter.setPen(QPen(back.lightness() > 140 ? Qt::black : Qt::white, 1, Qt::DotLine));
+    painter.drawRect(outer.adjusted(2, 2, -2, -2));
 }
 
 void PickColor::keyPressEvent(QKeyEvent* event)
