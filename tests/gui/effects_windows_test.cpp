@@ -121,6 +121,43 @@ private slots:
         QVERIFY(shown(get<QFrame>("Picture2")));
     }
 
+    void oneSizeWhateverIsChosenOrPreviewed()
+    {
+        openWindow();
+        QApplication::processEvents();
+        const QRect start = window->geometry();
+        auto* doneButton = get<QPushButton>("Command1");
+        const QPoint doneAt = doneButton->mapTo(window.get(), QPoint(0, 0));
+        const auto check = [&](const QString& what) {
+            QApplication::processEvents();  // the layout's own requests
+            QVERIFY2(window->geometry() == start, qPrintable(what));
+            QVERIFY2(doneButton->mapTo(window.get(), QPoint(0, 0)) == doneAt, qPrintable(what));
+            // Each panel on show gets all the room it asks for, inside the window.
+            for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+                auto* panel = get<QWidget>(name);
+                if (!panel->isVisible())
+                    continue;
+                const QRect place(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
+                QVERIFY2(window->rect().contains(place), qPrintable(what + QLatin1Char(' ') + QLatin1String(name)));
+                const int wanted = panel->hasHeightForWidth() ? panel->heightForWidth(panel->width())
+                                                              : panel->sizeHint().height();
+                QVERIFY2(panel->height() >= wanted, qPrintable(what + QLatin1Char(' ') + QLatin1String(name)));
+            }
+        };
+        for (const char* preview : {"Command4", "Command5", "Command6", "Command7"}) {
+            get<QPushButton>(preview)->click();
+            check(QStringLiteral("preview ") + QLatin1String(preview));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const int effect : {0, 1, 2, 3, 1, 0}) {
+            choose(effect);
+            check(QStringLiteral("effect %1").arg(effect));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void rippleThenFadeRestoresTheFadeRows()
     {
         openWindow();

@@ -1,6 +1,8 @@
 #include "effects/ImageEffectsWindow.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <QComboBox>
 #include <QFrame>
@@ -131,19 +133,25 @@ ImageEffectsWindow::ImageEffectsWindow(ui::AppContext& context, QWidget* parent)
     buttonRow->addWidget(doneButton);
     buttonRow->addWidget(cancelButton);
 
+    // The panels take turns in one area, which keeps the size of the largest,
+    // so the window neither changes size nor moves its buttons.
+    stage_ = new QWidget(this);
+    stage_->setObjectName(QStringLiteral("Stage"));
+    auto* stageLayout = new QVBoxLayout(stage_);
+    stageLayout->setContentsMargins(0, 0, 0, 0);
+    stageLayout->addWidget(previewPanel_);
+    stageLayout->addWidget(previewPicture_, 0, Qt::AlignHCenter);
+    stageLayout->addWidget(settingsPanel_);
+    stageLayout->addWidget(rotationPanel_);
+    stageLayout->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pickRow);
     layout->addWidget(descriptionBox);
-    layout->addWidget(previewPanel_);
-    layout->addWidget(previewPicture_, 0, Qt::AlignHCenter);
-    layout->addWidget(settingsPanel_);
-    layout->addWidget(rotationPanel_);
+    layout->addWidget(stage_, 1);
     layout->addLayout(buttonRow);
 
-    keepOneWidth();
-    previewPicture_->hide();
-    settingsPanel_->hide();
-    rotationPanel_->hide();
+    keepOneSize();
     picker_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -334,10 +342,9 @@ void ImageEffectsWindow::configurePanel(ImageEffect effect)
     description_->setText(ui::toQt(p.description));
 }
 
-void ImageEffectsWindow::keepOneWidth()
+void ImageEffectsWindow::keepOneSize()
 {
-    // Captions line up the same for every effect, and the window keeps
-    // the width of its widest panel whichever effect is on show.
+    // Captions line up the same for every effect.
     int captionWidth = 0;
     int noteWidth = 0;
     const QFontMetrics metrics = widthCaption_->fontMetrics();
@@ -350,15 +357,28 @@ void ImageEffectsWindow::keepOneWidth()
     settingsGrid_->setColumnMinimumWidth(0, captionWidth + 4);
     numberNote_->setMinimumWidth(noteWidth + 4);
 
-    int panelWidth = 0;
+    const auto opening = [this] {
+        previewPanel_->show();
+        previewPicture_->hide();
+        settingsPanel_->hide();
+        rotationPanel_->hide();
+    };
+    std::vector<std::function<void()>> looks{opening, [this] {
+                                                  previewPanel_->show();
+                                                  previewPicture_->show();
+                                                  settingsPanel_->hide();
+                                                  rotationPanel_->hide();
+                                              }};
     for (const auto effect : kImageEffects) {
-        configurePanel(effect);
-        settingsGrid_->invalidate();
-        panelWidth = std::max(panelWidth, settingsPanel_->sizeHint().width());
+        looks.emplace_back([this, effect] {
+            previewPanel_->hide();
+            previewPicture_->hide();
+            settingsPanel_->show();
+            configurePanel(effect);
+        });
     }
-    settingsPanel_->setMinimumWidth(panelWidth);
-    previewPanel_->setMinimumWidth(panelWidth);
-    rotationPanel_->hide();
+    ui::reserveLargest(stage_, looks);
+    opening();
     description_->setText(ui::toQt(kImageEffectsOpeningDescription));
 }
 

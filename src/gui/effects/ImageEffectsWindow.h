@@ -40,9 +40,11 @@ private:
     void buildRotationPanel();
     // Captions, visibility and the slider of the panel for one effect.
     void configurePanel(ImageEffect effect);
-    void keepOneWidth();
+    // One size for every look: before a choice, with a preview, each effect.
+    void keepOneSize();
     ImageEffectsSettings settings() const;
 
+    QWidget* stage_ = nullptr;  // where the panels below take turns
     QComboBox* picker_;        // Combo1
     QLabel* description_;      // Label2
 

@@ -23,6 +23,37 @@ void centerOnScreen(QWidget* window)
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
+namespace {
+
+// Layouts cache their size hints; after a change of look, recompute from
+// the innermost widgets outwards.
+QSize freshSizeHint(QWidget* area)
+{
+    const auto widgets = area->findChildren<QWidget*>();
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        if ((*it)->layout())
+            (*it)->layout()->invalidate();
+        (*it)->updateGeometry();
+    }
+    if (area->layout()) {
+        area->layout()->invalidate();
+        area->layout()->activate();
+    }
+    return area->sizeHint();
+}
+
+}  // namespace
+
+void reserveLargest(QWidget* area, const std::vector<std::function<void()>>& looks)
+{
+    QSize largest(0, 0);
+    for (const auto& look : looks) {
+        look();
+        largest = largest.expandedTo(freshSizeHint(area));
+    }
+    area->setMinimumSize(largest);
+}
+
 Window::Window(AppContext& context, const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent), context_(context)
 {

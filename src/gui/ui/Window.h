@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "snippet/Result.h"
 #include "ui/AppContext.h"
@@ -12,6 +14,11 @@ namespace quillon::ui {
 
 // Places a window in the middle of its screen.
 void centerOnScreen(QWidget* window);
+
+// Gives `area` room for the largest of the looks it takes, so its window
+// keeps one size while the user moves between them. Each function sets one
+// look; the caller puts back the starting look afterwards.
+void reserveLargest(QWidget* area, const std::vector<std::function<void()>>& looks);
 
 class Window : public QDialog {
     Q_OBJECT
