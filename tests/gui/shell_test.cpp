@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +60,41 @@ public:
     QLineEdit* field;
     QLineEdit* other;
 };
+
+// A help document long enough to scroll, with the topics the tests ask for.
+QString writeHelpFile(const QTemporaryDir& dir)
+{
+    QString html = QStringLiteral("<html><body><h1><a name=\"QLMain\">Main window</a></h1>"
+                                  "<h1><a name=\"Probe\">Probe</a></h1>");
+    for (int i = 0; i < 300; ++i)
+        html += QStringLiteral("<p>Paragraph %1 of the help.</p>").arg(i);
+    html += QStringLiteral("</body></html>");
+    const QString path = dir.filePath(QStringLiteral("quillon-help.html"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(html.toUtf8());
+    return path;
+}
+
+QWidget* helpViewer()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("HelpViewer") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// Whether a key pressed in the help window reaches it, the way the window
+// system delivers it (a window that a modal window blocks gets nothing).
+bool helpTakesKeys(QWidget* viewer)
+{
+    auto* bar = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->verticalScrollBar();
+    bar->setValue(0);
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_End);
+    return bar->maximum() > 0 && bar->value() == bar->maximum();
+}
 
 // How many pixels of two pictures of the same widget differ clearly.
 int clearlyDifferentPixels(const QImage& a, const QImage& b)
@@ -209,6 +247,92 @@ private slots:
         main.findChild<QAction*>("mnuHelpContents")->trigger();
         QCOMPARE(services.helpTopics, QStringList{QStringLiteral("QLMain")});
         main.close();
+    }
+
+    void f1AnywhereInTheMainWindowOpensItsTopic()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F1);
+        main.centralWidget()->setFocus();  // after a click on the background
+        QTest::keyClick(main.centralWidget(), Qt::Key_F1);
+        button(&main, "SSCommand3")->setFocus();
+        QTest::keyClick(button(&main, "SSCommand3"), Qt::Key_F1);
+        QCOMPARE(services.helpTopics, QStringList(3, QStringLiteral("QLMain")));
+        main.close();
+    }
+
+    void helpStaysUsableBesideModalWindows()
+    {
+        QTemporaryDir dir;
+        const QString helpFile = writeHelpFile(dir);
+        QVERIFY(!helpFile.isEmpty());
+        ui::QtServices real(helpFile);
+        ui::AppContext realContext(real);
+
+        // The opener stands at the screen's left, so there is room beside it.
+        QWidget opener;
+        opener.setObjectName(QStringLiteral("Opener"));
+        opener.resize(300, 200);
+        opener.move(0, 0);
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opener));
+        real.showHelp(&opener, QStringLiteral("QLMain"));
+        QWidget* viewer = helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QVERIFY(!viewer->frameGeometry().intersects(opener.frameGeometry()));
+
+        // A modal window over the opener blocks neither the help opened
+        // before it nor its own help, which stays open after it closes.
+        ProbeWindow probe(realContext, &opener);
+        bool freeWhileModal = false;
+        bool ownTopicFree = false;
+        QString ownTopic;
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            freeWhileModal = helpTakesKeys(viewer);
+            QTest::keyClick(modal, Qt::Key_F1);
+            ownTopic = viewer->findChild<QTextBrowser*>()->source().fragment();
+            ownTopicFree = helpTakesKeys(viewer);
+            probe.reject();
+        });
+        probe.exec();
+        QVERIFY(driver.failures.isEmpty());
+        QVERIFY(freeWhileModal);
+        QCOMPARE(ownTopic, QStringLiteral("Probe"));
+        QVERIFY(ownTopicFree);
+        QCOMPARE(helpViewer(), viewer);  // one help window, still open
+        QVERIFY(helpTakesKeys(viewer));
+        opener.close();
+    }
+
+    void helpGoesBesideTheWindowThatAsks()
+    {
+        const QRect screen(0, 0, 1280, 1024);
+        const QSize wanted(560, 680);
+        struct Case {
+            const char* what;
+            QRect asking;
+            bool right;  // beside it on the right, else on the left
+            bool clear;  // without covering it
+        };
+        const Case cases[] = {
+            {"room on the right", QRect(100, 300, 400, 300), true, true},
+            {"room on the left", QRect(800, 300, 400, 300), false, true},
+            {"centred, narrowed to fit", QRect(440, 400, 400, 300), true, true},
+            {"wide window: more room right", QRect(100, 100, 1000, 500), true, false},
+            {"wide window: more room left", QRect(200, 100, 1000, 500), false, false},
+            {"low window", QRect(100, 900, 300, 100), true, true},
+        };
+        for (const auto& c : cases) {
+            const QRect place = ui::helpPlaceBeside(c.asking, screen, wanted);
+            QVERIFY2(screen.contains(place), c.what);
+            QVERIFY2(place.width() >= 320 && place.height() == wanted.height(), c.what);
+            QCOMPARE(place.center().x() > c.asking.center().x(), c.right);
+            QVERIFY2(place.intersects(c.asking) != c.clear, c.what);
+        }
     }
 
     void generatorSequence()

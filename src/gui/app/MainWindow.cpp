@@ -144,6 +144,8 @@ void MainWindow::buildMenus()
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     auto* contents = helpMenu->addAction(tr("&Contents..."));
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
+    // F1 anywhere in the window, as in the generator windows.
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(contents, &QAction::triggered, this,
             [this] { context_.services.showHelp(this, objectName()); });
     auto* about = helpMenu->addAction(tr("&About..."));
@@ -160,6 +162,7 @@ void MainWindow::openWindow(const QString& window)
     }
     if (window == QStringLiteral("FadeMsg")) {
         FadeMsg fade(this);
+        ui::makeModalToOpeners(&fade);
         fade.exec();
         return;
     }

@@ -10,12 +10,14 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "snippet/Messages.h"
 #include "ui/Text.h"
+#include "ui/Window.h"
 
 namespace quillon::ui {
 
@@ -41,16 +43,34 @@ QString defaultHelpFile()
 
 QtServices::QtServices(QString helpFile) : helpFile_(helpFile.isEmpty() ? defaultHelpFile() : std::move(helpFile)) {}
 
+QtServices::~QtServices()
+{
+    delete helpViewer_.data();
+}
+
+namespace {
+
+// Every dialog of the program blocks its openers only, like the windows.
+int execModal(QDialog& dialog)
+{
+    makeModalToOpeners(&dialog);
+    return dialog.exec();
+}
+
+}  // namespace
+
 void QtServices::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, toQt(kProgramTitle), text, QMessageBox::Ok, parent);
-    box.exec();
+    execModal(box);
 }
 
 Services::Answer QtServices::askYesNoCancel(QWidget* parent, const QString& title, const QString& text)
 {
-    const auto button = QMessageBox::question(parent, title, text,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    execModal(box);
+    const auto button = box.standardButton(box.clickedButton());
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     if (button == QMessageBox::No)
@@ -91,7 +111,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request
         dialog.selectNameFilter(filters[request.selectedEntry - 1]);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -111,7 +131,7 @@ std::optional<QString> QtServices::saveFile(QWidget* parent, const FileRequest& 
 std::optional<QColor> QtServices::chooseColor(QWidget* parent, const QColor& initial)
 {
     QColorDialog dialog(initial, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (execModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
 }
@@ -140,31 +160,64 @@ QString QtServices::clipboardText()
     return QApplication::clipboard()->text();
 }
 
+QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize size)
+{
+    constexpr int kGap = 8;
+    size = size.boundedTo(screen.size());
+    const int roomRight = screen.right() - asking.right() - kGap;
+    const int roomLeft = asking.left() - screen.left() - kGap;
+    int x = 0;
+    if (roomRight >= size.width() || roomRight >= roomLeft) {
+        // Narrower rather than over the window, down to a readable width.
+        size.setWidth(std::max(std::min(size.width(), roomRight), std::min(size.width(), 320)));
+        x = std::min(asking.right() + 1 + kGap, screen.right() + 1 - size.width());
+    } else {
+        size.setWidth(std::max(std::min(size.width(), roomLeft), std::min(size.width(), 320)));
+        x = std::max(asking.left() - kGap - size.width(), screen.left());
+    }
+    const int y = std::clamp(asking.top(), screen.top(), screen.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
 void QtServices::showHelp(QWidget* parent, const QString& topic)
 {
     if (!QFileInfo::exists(helpFile_)) {
         message(parent, QStringLiteral("The help file %1 could not be found.").arg(QDir::toNativeSeparators(helpFile_)));
         return;
     }
-    // One viewer at a time, a child of the window that asked, so a modal
-    // window does not block it.
-    if (helpViewer_)
-        helpViewer_->close();
-    auto* viewer = new QDialog(parent ? parent->window() : nullptr);
-    viewer->setObjectName(QStringLiteral("HelpViewer"));
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle(QStringLiteral("Quillon Help"));
-    auto* browser = new QTextBrowser(viewer);
-    browser->setObjectName(QStringLiteral("HelpBrowser"));
-    browser->setOpenExternalLinks(true);
     QUrl url = QUrl::fromLocalFile(helpFile_);
     url.setFragment(topic);
+
+    QWidget* asking = parent ? parent->window() : nullptr;
+    if (!helpViewer_) {
+        auto* viewer = new QWidget(nullptr, Qt::Window);
+        viewer->setObjectName(QStringLiteral("HelpViewer"));
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // Closing the help never ends the program, nor keeps it running.
+        viewer->setAttribute(Qt::WA_QuitOnClose, false);
+        viewer->setWindowTitle(QStringLiteral("Quillon Help"));
+        auto* browser = new QTextBrowser(viewer);
+        browser->setObjectName(QStringLiteral("HelpBrowser"));
+        browser->setOpenExternalLinks(true);
+        auto* layout = new QVBoxLayout(viewer);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser);
+
+        QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QSize wanted(560, std::min(680, area.height() * 4 / 5));
+        const QRect place = asking ? helpPlaceBeside(asking->frameGeometry(), area, wanted)
+                                   : QRect(area.topRight() - QPoint(wanted.width() - 1, 0), wanted);
+        viewer->resize(place.size());
+        viewer->move(place.topLeft());
+        helpViewer_ = viewer;
+    }
+    auto* browser = helpViewer_->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
     browser->setSource(url);
-    auto* layout = new QVBoxLayout(viewer);
-    layout->addWidget(browser);
-    viewer->resize(560, 460);
-    viewer->show();
-    helpViewer_ = viewer;
+    browser->setFocus();
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
 }
 
 void QtServices::beep()

@@ -23,6 +23,11 @@ void centerOnScreen(QWidget* window)
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
+void makeModalToOpeners(QWidget* dialog)
+{
+    dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
 namespace {
 
 // Layouts cache their size hints; after a change of look, recompute from
@@ -64,6 +69,12 @@ Window::Window(AppContext& context, const QString& name, const QString& caption,
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &Window::showHelp);
+}
+
+int Window::exec()
+{
+    makeModalToOpeners(this);
+    return QDialog::exec();
 }
 
 void Window::showHelp()

@@ -1,5 +1,6 @@
 // Base of every window with behaviour of its own: fixed dialog, centred as
-// it opens, F1 opens its help topic. Generator
+// it opens, F1 opens its help topic, modal to its openers only (so the help
+// stays usable beside it). Generator
 // windows run Done through finishDone().
 #pragma once
 
@@ -14,6 +15,11 @@ namespace quillon::ui {
 
 // Places a window in the middle of its screen.
 void centerOnScreen(QWidget* window);
+
+// Before exec(): the dialog blocks the window that opened it and that
+// window's openers, not the whole program, so the help viewer stays usable.
+// Window does this itself; other dialogs of the program call it.
+void makeModalToOpeners(QWidget* dialog);
 
 // Gives `area` room for the largest of the looks it takes, so its window
 // keeps one size while the user moves between them. Each function sets one
@@ -30,6 +36,8 @@ public:
     Services& services() const { return context_.services; }
 
     void showHelp();
+
+    int exec() override;
 
 protected:
     // The generator sequence after the engine has answered: a refusal shows
