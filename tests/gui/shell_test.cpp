@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "app/Applets.h"
 #include "app/Intro.h"
 #include "app/MainWindow.h"
+#include "pages/StatusBarWindow.h"
 #include "preview/PreviewWindow.h"
 #include "snippet/Fields.h"
 #include "snippet/Messages.h"
@@ -47,9 +49,19 @@ public:
         field->setObjectName(QStringLiteral("Text1"));
         other = new QLineEdit(this);
         other->setObjectName(QStringLiteral("Text2"));
+        combo = new QComboBox(this);
+        combo->setEditable(true);
+        lines = new QPlainTextEdit(this);
+        spin = new QSpinBox(this);
+        go = new QPushButton(QStringLiteral("&Go"), this);
+        go->setAutoDefault(false);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(field);
         layout->addWidget(other);
+        layout->addWidget(combo);
+        layout->addWidget(lines);
+        layout->addWidget(spin);
+        layout->addWidget(go);
     }
     bool done()
     {
@@ -59,6 +71,10 @@ public:
     }
     QLineEdit* field;
     QLineEdit* other;
+    QComboBox* combo;
+    QPlainTextEdit* lines;
+    QSpinBox* spin;
+    QPushButton* go;
 };
 
 // A help document long enough to scroll, with the topics the tests ask for.
@@ -588,6 +604,135 @@ private slots:
         QTest::keyClick(pick, Qt::Key_Return);
         QCOMPARE(field.text(), QStringLiteral("4,5,6"));
         window.close();
+    }
+
+    void altWithALetterThatIsNoAccessKeyTypesNothing()
+    {
+        ProbeWindow window(*context, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        gui::StatusBarWindow statusBar(*context, nullptr);
+        auto* statusText = statusBar.findChild<QLineEdit*>("Text1");
+
+        struct Box {
+            QWidget* widget;
+            std::function<void()> clear;
+            std::function<QString()> text;
+        };
+        const Box boxes[] = {
+            {window.field, [&] { window.field->clear(); }, [&] { return window.field->text(); }},
+            {window.combo, [&] { window.combo->clearEditText(); }, [&] { return window.combo->currentText(); }},
+            {window.lines, [&] { window.lines->clear(); }, [&] { return window.lines->toPlainText(); }},
+            {window.spin, [&] { window.spin->clear(); }, [&] { return window.spin->text(); }},
+        };
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* typed;
+        };
+        const Key keys[] = {
+            {Qt::Key_Q, Qt::AltModifier, ""},
+            {Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier, ""},
+            {Qt::Key_5, Qt::AltModifier, ""},
+            {Qt::Key_5, Qt::NoModifier, "5"},
+            // Ctrl+Alt is AltGr on Windows: it types.
+            {Qt::Key_7, Qt::ControlModifier | Qt::AltModifier, "7"},
+        };
+        for (const auto& box : boxes) {
+            for (const auto& key : keys) {
+                box.widget->setFocus();
+                box.clear();
+                QTest::keyClick(box.widget, key.key, key.modifiers);
+                QCOMPARE(box.text(), QString::fromLatin1(key.typed));
+            }
+        }
+
+        // An access key still works from inside a box, and types nothing.
+        QSignalSpy clicked(window.go, &QPushButton::clicked);
+        window.field->clear();
+        window.field->setFocus();
+        QTest::keyClick(window.field, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);  // a button clicks after showing it
+        QCOMPARE(window.field->text(), QString());
+        window.close();
+
+        // A generator window has the rule as it is: the stray "a" of the status bar.
+        statusBar.show();
+        QVERIFY(QTest::qWaitForWindowActive(&statusBar));
+        statusText->setFocus();
+        QTest::keyClicks(statusText, QStringLiteral("Hi"));
+        QTest::keyClick(statusText, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(statusText->text(), QStringLiteral("Hi"));
+        statusBar.close();
+    }
+
+    void appletsMenuAccessKeysSharedAndGreyed()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto* billboard = main.findChild<QAction*>("mnuBBWiz");
+        auto* statusBar = main.findChild<QAction*>("mnuStatusBar");
+        auto* fadeMessage = main.findChild<QAction*>("mnuFadeMsg");
+        QSignalSpy billboardOpened(billboard, &QAction::triggered);
+        QSignalSpy fadeMessageOpened(fadeMessage, &QAction::triggered);
+
+        const auto openMenu = [&]() -> QMenu* {
+            main.activateWindow();  // back from a window that opened
+            if (!QTest::qWaitForWindowActive(&main))
+                return nullptr;
+            QTest::keyClick(&main, Qt::Key_A, Qt::AltModifier);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        // Presses keys in the open menu; returns the window that opened, if any.
+        const auto pressInMenu = [&](QMenu* menu, const QList<Qt::Key>& keys) {
+            QString opened;
+            test::ModalDriver driver;
+            driver.onNextModal(
+                [&](QWidget* modal) {
+                    opened = modal->objectName();
+                    ModalCloser::close(modal);
+                },
+                300);
+            for (const Qt::Key key : keys) {
+                if (QApplication::activePopupWidget() != menu)
+                    break;
+                QTest::keyClick(menu, key);
+            }
+            QTest::qWait(350);
+            return opened;
+        };
+
+        // Greyed, the billboard entry does not stand in the way: B opens the status bar.
+        QVERIFY(!billboard->isEnabled());
+        QMenu* menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(pressInMenu(menu, {Qt::Key_B}), QStringLiteral("StatusBar"));
+
+        // All entries enabled, as once every window is built: B moves from one
+        // to the other, Enter opens the one shown.
+        for (const char* name : {"mnuAppletsAnimations", "mnuAnimWiz", "mnuBBWiz"})
+            main.findChild<QAction*>(name)->setEnabled(true);
+        menu = openMenu();
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_B);
+        QCOMPARE(menu->activeAction(), billboard);
+        QTest::keyClick(menu, Qt::Key_B);
+        QCOMPARE(menu->activeAction(), statusBar);
+        QTest::keyClick(menu, Qt::Key_B);
+        QCOMPARE(menu->activeAction(), billboard);
+        QCOMPARE(pressInMenu(menu, {Qt::Key_B, Qt::Key_Return}), QStringLiteral("StatusBar"));
+        menu = openMenu();
+        QCOMPARE(pressInMenu(menu, {Qt::Key_B, Qt::Key_Return}), QString());
+        QCOMPARE(billboardOpened.count(), 1);
+
+        // A key that only the hidden entry holds opens nothing.
+        menu = openMenu();
+        QCOMPARE(pressInMenu(menu, {Qt::Key_M}), QString());
+        QCOMPARE(fadeMessageOpened.count(), 0);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        main.close();
     }
 
     void editableListsKeepWhatIsTyped()

@@ -14,6 +14,7 @@
 #include "app/Applets.h"
 #include "app/FadeMsg.h"
 #include "snippet/Messages.h"
+#include "ui/KeyboardRules.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     setWindowIcon(ui::picture(QStringLiteral("app-icon")));
     context_.mainWindow = this;
     context_.showMainWindow = [this] { showAndActivate(); };
+    ui::installKeyboardRules();
 
     auto* panel = new ChooserPanel([this] { setHoverTexts({}, {}); });
     panel->setObjectName(QStringLiteral("Chooser"));

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "preview/PreviewWindow.h"
+#include "ui/KeyboardRules.h"
 #include "ui/SingleLine.h"
 #include "ui/Text.h"
 
@@ -69,6 +70,7 @@ Window::Window(AppContext& context, const QString& name, const QString& caption,
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &Window::showHelp);
+    installKeyboardRules();
 }
 
 int Window::exec()

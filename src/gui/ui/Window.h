@@ -1,6 +1,6 @@
 // Base of every window with behaviour of its own: fixed dialog, centred as
 // it opens, F1 opens its help topic, modal to its openers only (so the help
-// stays usable beside it). Generator
+// stays usable beside it), with the program's keyboard rules. Generator
 // windows run Done through finishDone().
 #pragma once
 
