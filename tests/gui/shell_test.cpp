@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -664,6 +665,63 @@ private slots:
         QTest::keyClick(statusText, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(statusText->text(), QStringLiteral("Hi"));
         statusBar.close();
+    }
+
+    void fontDialogTakesFractionalSizes()
+    {
+        ui::QtServices real(QStringLiteral("/nonexistent/quillon-help.html"));
+        struct Case {
+            const char* typed;
+            const char* shown;  // what the size box holds after typing
+            double size;        // 0: OK stays greyed, the dialog is cancelled
+        };
+        const Case cases[] = {
+            {"10.5", "10.5", 10.5}, {"12", "12", 12},    {"105", "105", 105}, {"10.25", "10.25", 10.25},
+            {"1x0,5", "105", 105},  {"10.125", "10.12", 10.12}, {"", "", 0},   {".", ".", 0},
+            {"0", "0", 0},
+        };
+        for (const auto& c : cases) {
+            QString shown;
+            bool okEnabled = false;
+            QString family;
+            test::ModalDriver driver;
+            driver.onNextModal([&](QWidget* modal) {
+                auto* names = modal->findChild<QListWidget*>(QStringLiteral("FontNames"));
+                names->setCurrentRow(names->count() - 1);
+                family = names->currentItem()->text();
+                auto* size = modal->findChild<QLineEdit*>(QStringLiteral("FontSize"));
+                size->clear();
+                QTest::keyClicks(size, QString::fromLatin1(c.typed));
+                shown = size->text();
+                auto* ok = modal->findChild<QPushButton*>(QStringLiteral("OK"));
+                okEnabled = ok->isEnabled();
+                if (okEnabled)
+                    ok->click();
+                else
+                    modal->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+            });
+            const auto choice = real.chooseFont(nullptr);
+            QVERIFY(driver.failures.isEmpty());
+            QCOMPARE(shown, QString::fromLatin1(c.shown));
+            QCOMPARE(okEnabled, c.size > 0);
+            QCOMPARE(choice.has_value(), c.size > 0);
+            if (choice) {
+                QCOMPARE(choice->family, family);
+                QCOMPARE(choice->pointSize, c.size);
+            }
+        }
+
+        // A name typed rather than picked comes back as typed.
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("FontName"));
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("TimesRoman"));
+            modal->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        });
+        const auto typed = real.chooseFont(nullptr);
+        QVERIFY(typed);
+        QCOMPARE(typed->family, QStringLiteral("TimesRoman"));
     }
 
     void appletsMenuAccessKeysSharedAndGreyed()

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "snippet/Messages.h"
+#include "ui/FontDialog.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
 
@@ -138,11 +138,10 @@ std::optional<QColor> QtServices::chooseColor(QWidget* parent, const QColor& ini
 
 std::optional<FontChoice> QtServices::chooseFont(QWidget* parent)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, parent);
-    if (!ok)
+    FontDialog dialog(parent);
+    if (execModal(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{font.family(), font.pointSizeF()};
+    return dialog.choice();
 }
 
 void QtServices::clearClipboard()
