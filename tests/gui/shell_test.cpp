@@ -788,8 +788,12 @@ private slots:
         menu = openMenu();
         QCOMPARE(pressInMenu(menu, {Qt::Key_M}), QString());
         QCOMPARE(fadeMessageOpened.count(), 0);
-        if (QApplication::activePopupWidget())
-            QApplication::activePopupWidget()->close();
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+
+        // The menu bar's own access keys still work from the open menu.
+        QTest::keyClick(menu, Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), main.findChild<QMenu*>("mnuHelp"));
+        QApplication::activePopupWidget()->close();
         main.close();
     }
 

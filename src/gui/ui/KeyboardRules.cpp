@@ -54,23 +54,29 @@ bool moveToAccessKey(QMenu* menu, const QKeyEvent* key)
 
     const QList<QAction*> actions = menu->actions();
     QList<QAction*> matches;
-    qsizetype after = -1;  // first match after the entry shown now
+    bool heldByOthers = false;  // by a hidden or greyed entry
+    qsizetype after = -1;       // first match after the entry shown now
     const qsizetype current = actions.indexOf(menu->activeAction());
     for (qsizetype i = 0; i < actions.size(); ++i) {
         QAction* action = actions[i];
-        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+        if (action->isSeparator())
             continue;
         const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
         if (mnemonic.isEmpty() || (mnemonic[0].key() & 0xffff) != wanted)
             continue;
+        if (!action->isVisible() || !action->isEnabled()) {
+            heldByOthers = true;
+            continue;
+        }
         if (after < 0 && current >= 0 && i > current)
             after = matches.size();
         matches << action;
     }
     // A key that only hidden or greyed entries hold does nothing: Qt would
     // stop on such an entry and never reach an enabled one with the same key.
+    // A key that no entry holds is left to Qt.
     if (matches.isEmpty())
-        return true;
+        return heldByOthers;
     menu->setActiveAction(matches.value(after < 0 ? 0 : after));
     if (matches.size() == 1) {
         // Enter opens it the way the menu opens any entry: closing first.
