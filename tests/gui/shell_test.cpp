@@ -732,7 +732,6 @@ private slots:
         auto* billboard = main.findChild<QAction*>("mnuBBWiz");
         auto* statusBar = main.findChild<QAction*>("mnuStatusBar");
         auto* fadeMessage = main.findChild<QAction*>("mnuFadeMsg");
-        QSignalSpy billboardOpened(billboard, &QAction::triggered);
         QSignalSpy fadeMessageOpened(fadeMessage, &QAction::triggered);
 
         const auto openMenu = [&]() -> QMenu* {
@@ -761,17 +760,9 @@ private slots:
             return opened;
         };
 
-        // Greyed, the billboard entry does not stand in the way: B opens the status bar.
-        QVERIFY(!billboard->isEnabled());
+        // Both entries with B live: B moves from one to the other, Enter opens the one shown.
+        QVERIFY(billboard->isEnabled() && statusBar->isEnabled());
         QMenu* menu = openMenu();
-        QVERIFY(menu);
-        QCOMPARE(pressInMenu(menu, {Qt::Key_B}), QStringLiteral("StatusBar"));
-
-        // All entries enabled, as once every window is built: B moves from one
-        // to the other, Enter opens the one shown.
-        for (const char* name : {"mnuAppletsAnimations", "mnuAnimWiz", "mnuBBWiz"})
-            main.findChild<QAction*>(name)->setEnabled(true);
-        menu = openMenu();
         QVERIFY(menu);
         QTest::keyClick(menu, Qt::Key_B);
         QCOMPARE(menu->activeAction(), billboard);
@@ -781,8 +772,12 @@ private slots:
         QCOMPARE(menu->activeAction(), billboard);
         QCOMPARE(pressInMenu(menu, {Qt::Key_B, Qt::Key_Return}), QStringLiteral("StatusBar"));
         menu = openMenu();
-        QCOMPARE(pressInMenu(menu, {Qt::Key_B, Qt::Key_Return}), QString());
-        QCOMPARE(billboardOpened.count(), 1);
+        QCOMPARE(pressInMenu(menu, {Qt::Key_B, Qt::Key_Return}), QStringLiteral("BBWizard"));
+
+        // A greyed entry does not stand in the way: B opens the status bar at once.
+        billboard->setEnabled(false);
+        menu = openMenu();
+        QCOMPARE(pressInMenu(menu, {Qt::Key_B}), QStringLiteral("StatusBar"));
 
         // A key that only the hidden entry holds opens nothing.
         menu = openMenu();
