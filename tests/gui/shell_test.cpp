@@ -711,17 +711,24 @@ private slots:
             }
         }
 
-        // A name typed rather than picked comes back as typed.
+        // A name and size typed rather than picked come back as typed, also
+        // after the focus moves on into the lists.
         test::ModalDriver driver;
         driver.onNextModal([&](QWidget* modal) {
             auto* name = modal->findChild<QLineEdit*>(QStringLiteral("FontName"));
             name->clear();
             QTest::keyClicks(name, QStringLiteral("TimesRoman"));
+            auto* size = modal->findChild<QLineEdit*>(QStringLiteral("FontSize"));
+            size->clear();
+            QTest::keyClicks(size, QStringLiteral("10.5"));
+            modal->findChild<QListWidget*>(QStringLiteral("FontNames"))->setFocus();
+            modal->findChild<QListWidget*>(QStringLiteral("FontSizes"))->setFocus();
             modal->findChild<QPushButton*>(QStringLiteral("OK"))->click();
         });
         const auto typed = real.chooseFont(nullptr);
         QVERIFY(typed);
         QCOMPARE(typed->family, QStringLiteral("TimesRoman"));
+        QCOMPARE(typed->pointSize, 10.5);
     }
 
     void appletsMenuAccessKeysSharedAndGreyed()

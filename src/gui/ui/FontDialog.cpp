@@ -37,6 +37,7 @@ void followInList(QListWidget* list, const QString& text)
             return;
         }
     }
+    list->clearSelection();
     list->setCurrentRow(-1);
 }
 
@@ -113,14 +114,17 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     connect(size_, &QLineEdit::textEdited, this, &FontDialog::sizeTyped);
     connect(name_, &QLineEdit::textChanged, this, &FontDialog::refresh);
     connect(size_, &QLineEdit::textChanged, this, &FontDialog::refresh);
-    connect(names_, &QListWidget::currentTextChanged, this, [this](const QString& text) {
-        if (!text.isEmpty())
-            name_->setText(text);
-    });
-    connect(sizes_, &QListWidget::currentTextChanged, this, [this](const QString& text) {
-        if (!text.isEmpty())
-            size_->setText(text);
-    });
+    // A box takes what the user selects in its list (a click, the arrow
+    // keys), not the entry that a list makes current as it gets the focus.
+    const auto follow = [this](QListWidget* list, QLineEdit* box) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [list, box] {
+            const auto selected = list->selectedItems();
+            if (!selected.isEmpty())
+                box->setText(selected.first()->text());
+        });
+    };
+    follow(names_, name_);
+    follow(sizes_, size_);
 
     // Starts on the program's own font, so OK answers at once.
     const QFont start = QApplication::font();
@@ -143,6 +147,7 @@ void FontDialog::sizeTyped(const QString& text)
     // The list shows a whole size only when it is the size typed.
     const QSignalBlocker quiet(sizes_);
     const auto items = sizes_->findItems(text, Qt::MatchExactly);
+    sizes_->clearSelection();
     sizes_->setCurrentItem(items.isEmpty() ? nullptr : items.first());
 }
 
