@@ -763,7 +763,9 @@ private slots:
                     break;
                 QTest::keyClick(menu, key);
             }
-            QTest::qWait(350);
+            // Until the driver has closed a window or given up waiting for one.
+            if (!QTest::qWaitFor([&] { return !opened.isEmpty() || !driver.failures.isEmpty(); }, 10000))
+                return QStringLiteral("(the driver never finished)");
             return opened;
         };
 
