@@ -44,9 +44,9 @@ GeneratorResult runStatusBar(Settings& in, const Options&)
 
 void addPageGenerators(std::vector<GeneratorEntry>& list)
 {
-    list.push_back({"fade", "Fade-in/fade-out page (complete HTML document)", runFade});
-    list.push_back({"password", "Password protection page (complete HTML document)", runPassword});
-    list.push_back({"statusbar", "Status bar scroller page (complete HTML document)", runStatusBar});
+    list.push_back({"fade", "Fade-in/fade-out page (complete HTML document)", runFade, false, true});
+    list.push_back({"password", "Password protection page (complete HTML document)", runPassword, false, true});
+    list.push_back({"statusbar", "Status bar scroller page (complete HTML document)", runStatusBar, false, true});
 }
 
 }  // namespace quillon::cli

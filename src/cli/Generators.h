@@ -20,6 +20,7 @@ struct GeneratorEntry {
     std::string_view summary;
     std::function<GeneratorResult(Settings&, const Options&)> run;
     bool savesProjects = false;
+    bool writesWholePage = false;  // a complete page already: --page leaves it as it is
 };
 
 // Each family adds its own generators.

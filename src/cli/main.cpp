@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Generators.h"
+#include "player/PlayerPage.h"
 
 using quillon::cli::GeneratorEntry;
 using quillon::cli::Options;
@@ -24,7 +25,8 @@ constexpr int kSettingsError = 2;
 
 void printUsage(std::ostream& out)
 {
-    out << "Usage: quillon-gen [--advice] [--save-project FILE] GENERATOR [FILE]\n"
+    out << "Usage: quillon-gen [--advice] [--save-project FILE] [--page] GENERATOR [FILE]\n"
+           "       quillon-gen --player DIR\n"
            "       quillon-gen --list | --help | --version\n"
            "\n"
            "Reads one JSON object of settings from FILE (standard input when FILE\n"
@@ -34,6 +36,9 @@ void printUsage(std::ostream& out)
            "\n"
            "  --advice             also print the advice message to standard error\n"
            "  --save-project FILE  also save the animation as a project file (animation)\n"
+           "  --page               write a complete page that plays the code with\n"
+           "                       quillon-player.js (the script pages stay as they are)\n"
+           "  --player DIR         write quillon-player.js into DIR\n"
            "  --list               list the generators\n"
            "\n"
            "A key that changes a number field runs the field's check, as the window\n"
@@ -50,6 +55,21 @@ void printWarnings(const Settings& reader)
         std::cerr << "warning: " << warning << "\n";
 }
 
+// quillon-player.js into the folder, as the program's "Save as page..." does.
+bool writePlayer(const std::string& dir)
+{
+    const std::string path = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + std::string(quillon::kPlayerFileName);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const auto script = quillon::playerScript();
+    out.write(script.data(), static_cast<std::streamsize>(script.size()));
+    out.close();
+    if (!out) {
+        std::cerr << "quillon-gen: " << path << ": cannot write the file\n";
+        return false;
+    }
+    return true;
+}
+
 bool readAll(std::istream& in, std::string& out)
 {
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -64,6 +84,9 @@ int main(int argc, char** argv)
     const auto generators = quillon::cli::allGenerators();
 
     bool advice = false;
+    bool page = false;
+    std::string playerDir;
+    bool playerGiven = false;
     Options options;
     std::string generatorName;
     std::string file;
@@ -91,6 +114,15 @@ int main(int argc, char** argv)
                 return kSettingsError;
             }
             options.saveProject = argv[++i];
+        } else if (arg == "--page") {
+            page = true;
+        } else if (arg == "--player") {
+            if (i + 1 >= argc) {
+                std::cerr << "quillon-gen: --player needs a folder\n";
+                return kSettingsError;
+            }
+            playerDir = argv[++i];
+            playerGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             std::cerr << "quillon-gen: unknown option '" << arg << "' (see --help)\n";
             return kSettingsError;
@@ -105,6 +137,10 @@ int main(int argc, char** argv)
             return kSettingsError;
         }
     }
+    if (playerGiven && !writePlayer(playerDir))
+        return kSettingsError;
+    if (playerGiven && generatorName.empty() && !page)
+        return 0;
     if (generatorName.empty()) {
         printUsage(std::cerr);
         return kSettingsError;
@@ -162,7 +198,8 @@ int main(int argc, char** argv)
             std::cerr << result.refusal().message << "\n";
             return kRefused;
         }
-        const auto& text = result.generated().text;
+        const std::string text = page && !entry->writesWholePage ? quillon::playerPage(result.generated().text)
+                                                                 : result.generated().text;
         std::fwrite(text.data(), 1, text.size(), stdout);
         if (std::fflush(stdout) != 0) {
             std::cerr << "quillon-gen: cannot write the output\n";
