@@ -249,7 +249,7 @@
       if (frameReq) root.cancelAnimationFrame(frameReq);
       timer = frameReq = null;
     }
-    schedule(0, now());
+    timer = setTimeout(runAll, 0);
   }
 
   // ---- Page helpers ----

@@ -1,0 +1,365 @@
+// Pages made by quillon-gen --page, with quillon-player.js written by
+// quillon-gen --player beside them, played in headless Chromium.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "BrowserRun.h"
+
+namespace quillon {
+namespace {
+
+struct Picture {
+    QString file;
+    QColor color;
+    int width;
+    int height;
+};
+
+// What the probe asks of the page: canvas samples at times (ms after the
+// load event), pointer events on the canvas, and pixels to read.
+struct Probe {
+    std::vector<int> samples;
+    std::vector<std::pair<int, QString>> events;
+    std::vector<QPoint> points;
+};
+
+struct Played {
+    BrowserRun run;
+    QJsonObject probe;  // errors and samples
+    QJsonArray samples() const { return probe["samples"].toArray(); }
+};
+
+void makePicture(const QTemporaryDir& dir, const Picture& p)
+{
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    image.fill(p.color);
+    // Stripes of a second colour, so that moved or rippled rows show.
+    QPainter painter(&image);
+    for (int y = 0; y < p.height; y += 8)
+        painter.fillRect(0, y, p.width / 4, 4, p.color.darker(200));
+    painter.end();
+    ASSERT_TRUE(image.save(dir.filePath(p.file), "PNG")) << p.file.toStdString();
+}
+
+QString probeScript(const Probe& probe)
+{
+    auto list = [](const auto& items, auto each) {
+        QStringList parts;
+        for (const auto& i : items)
+            parts << each(i);
+        return "[" + parts.join(",") + "]";
+    };
+    const QString times = list(probe.samples, [](int t) { return QString::number(t); });
+    const QString events = list(probe.events, [](const auto& e) { return QString("[%1,\"%2\"]").arg(e.first).arg(e.second); });
+    const QString points = list(probe.points, [](const QPoint& p) { return QString("[%1,%2]").arg(p.x()).arg(p.y()); });
+    return QString(R"(<pre id="probe"></pre><script>
+(function () {
+  var out = {errors: [], samples: []};
+  window.addEventListener("error", function (e) { out.errors.push(String(e.message)); put(); });
+  function put() { document.getElementById("probe").textContent = JSON.stringify(out); }
+  function canvas() { return document.querySelector("canvas.quillon-player"); }
+  function sample() {
+    var c = canvas();
+    if (!c) { out.samples.push(null); put(); return; }
+    var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    var ref = d.length - 4, ink = 0, sig = 0;
+    for (var i = 0; i < d.length; i += 4) {
+      if (d[i] !== d[ref] || d[i + 1] !== d[ref + 1] || d[i + 2] !== d[ref + 2]) ink++;
+      sig = (sig * 31 + d[i] + d[i + 1] * 7 + d[i + 2] * 13) | 0;
+    }
+    out.samples.push({w: c.width, h: c.height, shown: c.style.display !== "none",
+      fallbackHidden: getComputedStyle(document.querySelector("applet")).display === "none",
+      ink: ink, sig: sig, pixels: %3.map(function (p) {
+        var k = (p[1] * c.width + p[0]) * 4;
+        return [d[k], d[k + 1], d[k + 2]];
+      })});
+    put();
+  }
+  // Timed from the load event, which waits for the player's images: virtual
+  // time does not wait for them to decode.
+  window.addEventListener("load", function () {
+    %1.forEach(function (t) { setTimeout(sample, t); });
+    %2.forEach(function (e) {
+      setTimeout(function () { canvas().dispatchEvent(new MouseEvent(e[1], {bubbles: true})); }, e[0]);
+    });
+  });
+  put();
+})();
+</script>)")
+        .arg(times, events, points);
+}
+
+QString runGen(const QStringList& args, const QByteArray& input)
+{
+    QProcess gen;
+    gen.start(QString::fromUtf8(QUILLON_GEN_PATH), args);
+    EXPECT_TRUE(gen.waitForStarted(10000));
+    gen.write(input);
+    gen.closeWriteChannel();
+    EXPECT_TRUE(gen.waitForFinished(20000));
+    EXPECT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    return QString::fromUtf8(gen.readAllStandardOutput());
+}
+
+// The page of `generator` with `settings`, the player and the pictures in
+// one folder, run for `budgetMs` of virtual time.
+void play(const char* generator, const char* settings, const std::vector<Picture>& pictures, const Probe& probe,
+          int budgetMs, Played& played, const QStringList& otherPages = {})
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& p : pictures)
+        ASSERT_NO_FATAL_FAILURE(makePicture(dir, p));
+    for (const auto& name : otherPages) {
+        QFile other(dir.filePath(name));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(QString("<html><head><title>%1 reached</title></head><body></body></html>").arg(name).toUtf8());
+    }
+    runGen({"--player", dir.path()}, {});
+    const QString page = runGen({"--page", generator}, settings) + probeScript(probe);
+    const QString path = dir.filePath("page.html");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(page.toUtf8());
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(runBrowser(path,
+                                       {"--allow-file-access-from-files", "--window-size=800,600",
+                                        QString("--virtual-time-budget=%1").arg(budgetMs), "--dump-dom"},
+                                       played.run));
+    expectNoScriptError(played.run);
+    const auto found = QRegularExpression("<pre id=\"probe\">(.*)</pre>").match(played.run.dom);
+    if (found.hasMatch())
+        played.probe = QJsonDocument::fromJson(found.captured(1).toUtf8()).object();
+    EXPECT_TRUE(played.probe["errors"].toArray().isEmpty()) << found.captured(1).toStdString();
+}
+
+QColor pixel(const QJsonValue& sample, int i)
+{
+    const auto p = sample["pixels"].toArray()[i].toArray();
+    return QColor(p[0].toInt(), p[1].toInt(), p[2].toInt());
+}
+
+// The canvas took the applet's place at its size and shows something.
+void expectPlaying(const Played& played, int width, int height)
+{
+    const auto samples = played.samples();
+    ASSERT_FALSE(samples.isEmpty()) << played.run.dom.toStdString();
+    for (const QJsonValue s : samples) {
+        ASSERT_TRUE(s.isObject()) << "no canvas in the page";
+        EXPECT_EQ(s["w"].toInt(), width);
+        EXPECT_EQ(s["h"].toInt(), height);
+        EXPECT_TRUE(s["fallbackHidden"].toBool());
+    }
+    EXPECT_TRUE(samples.last()["shown"].toBool());
+}
+
+#define EXPECT_COLOR(seen, expected) EXPECT_EQ((seen).name().toStdString(), QColor(expected).name().toStdString())
+
+TEST(BrowserPlayer, TypewriterShowsMoreInkAsItTypes)
+{
+    Played played;
+    // Welcome! at the start value's speed of 100 ms per character.
+    ASSERT_NO_FATAL_FAILURE(play("typewriter",
+                                 R"j({"text":"Welcome!","width":"300","height":"50","font":"Courier","font_size":"14",
+                                     "text_color":"White  -        255,255,255","background_color":"Blue  -                0,0,255"})j",
+                                 {}, {{50, 350, 750}, {}, {{2, 2}}}, 1200, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 50));
+    const auto s = played.samples();
+    EXPECT_EQ(s[0]["ink"].toInt(), 0);
+    EXPECT_GT(s[1]["ink"].toInt(), 20);
+    EXPECT_GT(s[2]["ink"].toInt(), s[1]["ink"].toInt() + 20);
+    EXPECT_COLOR(pixel(s[2], 0), QColor(0, 0, 255));
+}
+
+TEST(BrowserPlayer, AnimatorShowsTheSecondFrameAfterTheFirstPauseAndItsLinkOnClick)
+{
+    const char* editor = R"j({"width":"120","height":"90","loop":"0 - Infinite","background_color":"255,255,255",
+        "frames":[{"file":"sun1.png"},{"file":"sun2.png","pause":"-1","transition":"slidein(3)","url":"next.html","sound":"chime.au"}]})j";
+    const std::vector<Picture> pictures{{"sun1.png", QColor(220, 30, 30), 120, 90},
+                                        {"sun2.png", QColor(30, 30, 220), 120, 90}};
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("animation", editor, pictures, {{50, 300, 900}, {}, {{100, 4}}}, 1200, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 120, 90));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(220, 30, 30));
+    EXPECT_COLOR(pixel(s[1], 0), QColor(30, 30, 220));
+    EXPECT_COLOR(pixel(s[2], 0), QColor(30, 30, 220));  // waits for a click
+
+    Played clicked;
+    ASSERT_NO_FATAL_FAILURE(
+        play("animation", editor, pictures, {{}, {{400, "click"}}, {}}, 1500, clicked, {"next.html"}));
+    EXPECT_TRUE(clicked.run.dom.contains("<title>next.html reached</title>")) << clicked.run.dom.toStdString();
+}
+
+TEST(BrowserPlayer, BillboardScrollsTheNextImageInFromItsEdge)
+{
+    const char* billboard = R"j({"images":[{"file":"sun.png","direction":"From left to right"},
+        {"file":"moon.png","url":"moon.html","target":"_Blank"},
+        {"file":"star.png","url":"star.html","direction":"From bottom to top","target":"_Top"}],
+        "width":"200","height":"100","background_color":"255,255,255","alignment":"Middle","delay":"2"})j";
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("billboard", billboard,
+                                 {{"sun.png", QColor(240, 200, 0), 200, 100},
+                                  {"moon.png", QColor(40, 40, 120), 200, 100},
+                                  {"star.png", QColor(0, 160, 0), 200, 100}},
+                                 {{1000, 2350, 3500}, {}, {{100, 50}, {180, 50}, {20, 50}}}, 3800, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 200, 100));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(240, 200, 0));
+    // Half way, the moon has come in from the left and pushed the sun right.
+    EXPECT_COLOR(pixel(s[1], 1), QColor(240, 200, 0));
+    EXPECT_COLOR(pixel(s[1], 2), QColor(40, 40, 120));
+    EXPECT_COLOR(pixel(s[2], 0), QColor(40, 40, 120));
+}
+
+TEST(BrowserPlayer, ClockTextChangesEverySecond)
+{
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("clock",
+                                 R"j({"width":"200","height":"30","clock_type":"12","show_seconds":true,"show_ampm":true,
+                                     "timezone_mode":"yours","timezone":"-5","font":"Arial","font_size":"12",
+                                     "background_color":"White  -               255,255,255","follow_text":"EST"})j",
+                                 {}, {{300, 1300, 2300}, {}, {}}, 2600, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 200, 30));
+    const auto s = played.samples();
+    EXPECT_GT(s[0]["ink"].toInt(), 50);
+    EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
+    EXPECT_NE(s[1]["sig"].toInt(), s[2]["sig"].toInt());
+}
+
+TEST(BrowserPlayer, SwirlyTextChangesItsColours)
+{
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("swirly",
+                                 R"j({"text":"Hello there","width":"300","height":"60","font":"Arial","font_size":"24",
+                                     "background_color":"255,255,255"})j",
+                                 {}, {{300, 800}, {}, {}}, 1000, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 60));
+    const auto s = played.samples();
+    EXPECT_GT(s[0]["ink"].toInt(), 100);
+    EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
+}
+
+TEST(BrowserPlayer, ButtonChangesUnderThePointerAndFollowsItsLink)
+{
+    const char* button = R"j({"normal_image":"home.png","normal_text":"Home","over_image":"home2.png","over_text":"Home",
+        "over_sound":"over.au","clicked_image":"home3.png","clicked_text":"Home","url":"index.html",
+        "properties":{"width":"120","height":"40","font":"Arial","font_size":"12","background_color":"Blue  -                0,0,255",
+        "text_color":"White  -               255,255,255","horizontal_alignment":"center","vertical_alignment":"center","highlight":"2"}})j";
+    const std::vector<Picture> pictures{{"home.png", QColor(0, 128, 0), 120, 40},
+                                        {"home2.png", QColor(200, 200, 0), 120, 40},
+                                        {"home3.png", QColor(128, 0, 0), 120, 40}};
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("button", button, pictures,
+                                 {{200, 500, 800}, {{300, "mouseenter"}, {600, "mousedown"}}, {{100, 5}}}, 1000, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 120, 40));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(0, 128, 0));
+    EXPECT_COLOR(pixel(s[1], 0), QColor(200, 200, 0));
+    EXPECT_COLOR(pixel(s[2], 0), QColor(128, 0, 0));
+
+    Played clicked;
+    ASSERT_NO_FATAL_FAILURE(play("button", button, pictures, {{}, {{300, "click"}}, {}}, 800, clicked, {"index.html"}));
+    EXPECT_TRUE(clicked.run.dom.contains("<title>index.html reached</title>")) << clicked.run.dom.toStdString();
+}
+
+TEST(BrowserPlayer, ImageFadeEndsOnTheSecondImage)
+{
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("image-effects",
+                                 R"j({"effect":"Image Fade","width":"320","height":"240","image":"first.png",
+                                     "second_image":"second.png","pause":"2"})j",
+                                 {{"first.png", QColor(250, 250, 250), 320, 240}, {"second.png", QColor(10, 60, 10), 320, 240}},
+                                 {{500, 3000, 4700}, {}, {{300, 100}}}, 5000, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 320, 240));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(250, 250, 250));
+    const QColor between = pixel(s[1], 0);  // part way through the fade
+    EXPECT_LT(between.green(), 250);
+    EXPECT_GT(between.green(), 60);
+    EXPECT_COLOR(pixel(s[2], 0), QColor(10, 60, 10));
+}
+
+TEST(BrowserPlayer, CubeRotatesOverItsBackground)
+{
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("image-effects",
+                                 R"j({"effect":"Image Cube","width":"300","height":"300","image":"cube.png"})j",
+                                 {{"cube.png", QColor(200, 60, 0), 256, 256}}, {{200, 600}, {}, {{2, 2}, {150, 150}}},
+                                 800, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 300));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(192, 192, 192));
+    EXPECT_NE(pixel(s[0], 1).name(), QColor(192, 192, 192).name());
+    EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
+}
+
+TEST(BrowserPlayer, RippleMovesTheImage)
+{
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("image-effects",
+                                 R"j({"effect":"Image Ripple","width":"150","height":"100","image":"water.png"})j",
+                                 {{"water.png", QColor(0, 90, 200), 150, 100}}, {{200, 500}, {}, {{75, 50}}}, 700,
+                                 played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 150, 100));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(0, 90, 200));
+    EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
+}
+
+TEST(BrowserPlayer, LakeReflectsTheImageAndFollowsItsLink)
+{
+    const char* lake = R"j({"effect":"Lake Reflection","width":"200","height":"100","image":"pond.png",
+        "url":"index.html","target":"_Top"})j";
+    const std::vector<Picture> pictures{{"pond.png", QColor(250, 120, 0), 200, 100}};
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{200, 500}, {}, {{150, 50}, {150, 150}}}, 700, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 200, 194));
+    const auto s = played.samples();
+    EXPECT_COLOR(pixel(s[0], 0), QColor(250, 120, 0));
+    const QColor reflected = pixel(s[0], 1);  // darker, but the image's colour
+    EXPECT_GT(reflected.red(), reflected.blue());
+    EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
+
+    Played clicked;
+    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{}, {{300, "click"}}, {}}, 800, clicked, {"index.html"}));
+    EXPECT_TRUE(clicked.run.dom.contains("<title>index.html reached</title>")) << clicked.run.dom.toStdString();
+}
+
+TEST(BrowserPlayer, MissingImageShowsTheBackgroundWithoutAnError)
+{
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(play("animation",
+                                 R"j({"width":"60","height":"40","background_color":"0,128,255",
+                                     "frames":[{"file":"gone.gif"},{"file":"also-gone.gif"}]})j",
+                                 {}, {{300, 600}, {}, {{30, 20}}}, 800, played));
+    ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 60, 40));
+    EXPECT_COLOR(pixel(played.samples()[1], 0), QColor(0, 128, 255));
+}
+
+}  // namespace
+}  // namespace quillon
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
