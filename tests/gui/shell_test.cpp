@@ -501,6 +501,68 @@ private slots:
         preview.close();
     }
 
+    void previewSavesAPageThatPlays()
+    {
+        const std::string tag = "<APPLET CODE=Zurodureze3.class HEIGHT=50 WIDTH=300>\r\n"
+                                "<PARAM NAME=TEXT VALUE=\"Hi\">\r\n</APPLET>\r\n";
+        const std::string scriptPage = "<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n";
+        auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+        };
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString page = dir.filePath(QStringLiteral("welcome.html"));
+
+        // An applet tag: a page around it, the player beside it, and the offer to open it.
+        context->generatedCode = tag;
+        {
+            ui::PreviewWindow preview(*context, nullptr);
+            services.queueSaveFile(page);
+            services.queueAnswer(ui::Services::Answer::Yes);
+            preview.findChild<QPushButton*>("SavePage")->click();
+        }
+        QCOMPARE(read(page), "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                             "<title>Quillon</title>\r\n</head>\r\n<body>\r\n" +
+                                 tag + "<script src=\"quillon-player.js\"></script>\r\n</body>\r\n</html>\r\n");
+        QCOMPARE(read(dir.filePath(QStringLiteral("quillon-player.js"))), read(QStringLiteral(QUILLON_PLAYER_SOURCE)));
+        QCOMPARE(services.fileRequests.last().title, QStringLiteral("Save as page..."));
+        QCOMPARE(services.questions,
+                 QStringList{QStringLiteral("The page has been saved. Do you want to open it in your browser?")});
+        QCOMPARE(services.browserPages, QStringList{page});
+        QCOMPARE(services.problems(), QString());
+
+        // A script page is saved as it is, with no player; No opens nothing.
+        services.reset();
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("quillon-player.js"))));
+        context->generatedCode = scriptPage;
+        {
+            ui::PreviewWindow preview(*context, nullptr);
+            services.queueSaveFile(page);
+            services.queueAnswer(ui::Services::Answer::No);
+            preview.findChild<QPushButton*>("SavePage")->click();
+        }
+        QCOMPARE(read(page), scriptPage);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("quillon-player.js"))));
+        QCOMPARE(services.browserPages, QStringList());
+
+        // Cancelled: nothing written, nothing asked. A folder that is not there: reported.
+        services.reset();
+        context->generatedCode = tag;
+        {
+            ui::PreviewWindow preview(*context, nullptr);
+            services.queueSaveFile(std::nullopt);
+            services.queueSaveFile(dir.filePath(QStringLiteral("missing/page.html")));
+            preview.findChild<QPushButton*>("SavePage")->click();
+            preview.findChild<QPushButton*>("SavePage")->click();
+        }
+        QCOMPARE(read(page), scriptPage);
+        QCOMPARE(services.questions, QStringList());
+        QCOMPARE(services.messages, QStringList{QStringLiteral("The file %1 could not be written.")
+                                                    .arg(dir.filePath(QStringLiteral("missing/page.html")))});
+        QCOMPARE(services.problems(), QString());
+    }
+
     void realClipboardKeepsCrLf()
     {
         ui::QtServices real(QStringLiteral("/nonexistent/quillon-help.html"));

@@ -2,6 +2,11 @@
 
 namespace quillon {
 
+bool isAppletSnippet(std::string_view code)
+{
+    return code.starts_with("<APPLET ");
+}
+
 std::string playerPage(std::string_view snippet)
 {
     std::string page = "<!DOCTYPE html>\r\n"

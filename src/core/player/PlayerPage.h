@@ -12,6 +12,10 @@ inline constexpr std::string_view kPlayerFileName = "quillon-player.js";
 // The whole text of quillon-player.js.
 std::string_view playerScript();
 
+// Whether generated code is an applet tag (the three script pages are whole
+// pages of their own and need no player).
+bool isAppletSnippet(std::string_view code);
+
 // A complete page (CR LF line ends) with the snippet in its body, unchanged,
 // followed by the line that loads the player from the page's folder.
 std::string playerPage(std::string_view snippet);

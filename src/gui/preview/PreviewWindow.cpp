@@ -1,5 +1,8 @@
 #include "preview/PreviewWindow.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "player/PlayerPage.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 
@@ -40,6 +44,14 @@ protected:
         return data;
     }
 };
+
+bool writeWhole(const QString& path, std::string_view text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+           file.flush();
+}
 
 QToolButton* editButton(const QString& name, const QString& picture, const QString& tip, QWidget* parent)
 {
@@ -97,6 +109,10 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     connect(pasteButton, &QToolButton::clicked, this, &PreviewWindow::paste);
     connect(selectAllButton, &QPushButton::clicked, this, &PreviewWindow::selectAll);
     connect(closeButton, &QPushButton::clicked, this, &PreviewWindow::closePreview);
+    auto* savePageButton = new QPushButton(tr("Save as page..."), this);
+    savePageButton->setObjectName(QStringLiteral("SavePage"));
+    savePageButton->setAutoDefault(false);
+    connect(savePageButton, &QPushButton::clicked, this, &PreviewWindow::saveAsPage);
 
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(cutButton);
@@ -106,6 +122,7 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
 
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(selectAllButton);
+    bottomRow->addWidget(savePageButton);
     bottomRow->addStretch();
     bottomRow->addWidget(closeButton);
 
@@ -158,6 +175,37 @@ void PreviewWindow::closePreview()
     accept();
     if (context().showMainWindow)
         context().showMainWindow();
+}
+
+// The box's code as a page that plays in today's browsers: an applet tag
+// gets a page around it and quillon-player.js beside it; a script page is
+// written as it is.
+void PreviewWindow::saveAsPage()
+{
+    FileRequest request;
+    request.title = tr("Save as page...");
+    request.filter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
+    request.selectedEntry = 1;
+    const auto path = services().saveFile(this, request);
+    if (!path)
+        return;
+
+    const std::string code = toStd(withCrLf(text_->toPlainText()));
+    const bool applet = isAppletSnippet(context().generatedCode);
+    QString failed;
+    if (!writeWhole(*path, applet ? playerPage(code) : code))
+        failed = *path;
+    else if (applet) {
+        const QString player = QFileInfo(*path).dir().filePath(toQt(kPlayerFileName));
+        if (!writeWhole(player, playerScript()))
+            failed = player;
+    }
+    if (!failed.isEmpty()) {
+        services().message(this, tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(failed)));
+        return;
+    }
+    if (services().askYesNo(this, tr("The page has been saved. Do you want to open it in your browser?")))
+        services().openInBrowser(*path);
 }
 
 }  // namespace quillon::ui

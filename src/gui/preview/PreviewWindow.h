@@ -17,6 +17,7 @@ public:
     void paste();
     void selectAll();
     void closePreview();
+    void saveAsPage();
 
 private:
     QString selectedCode() const;

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -63,6 +64,17 @@ void QtServices::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, toQt(kProgramTitle), text, QMessageBox::Ok, parent);
     execModal(box);
+}
+
+bool QtServices::askYesNo(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, toQt(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtServices::openInBrowser(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 Services::Answer QtServices::askYesNoCancel(QWidget* parent, const QString& title, const QString& text)

@@ -26,6 +26,8 @@ public:
     QString clipboardText() override;
     void showHelp(QWidget* parent, const QString& topic) override;
     void beep() override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
+    void openInBrowser(const QString& path) override;
 
     const QString& helpFile() const { return helpFile_; }
 

@@ -44,6 +44,10 @@ public:
     // Opens the help at a window's topic (its object name).
     virtual void showHelp(QWidget* parent, const QString& topic) = 0;
     virtual void beep() = 0;
+    // Yes or No, in a box titled with the program's name; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // Hands a page to the desktop's browser.
+    virtual void openInBrowser(const QString& path) = 0;
 };
 
 // One colour dialog: a window's own, or the main window's shared one.

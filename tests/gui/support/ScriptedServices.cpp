@@ -52,6 +52,23 @@ ui::Services::Answer ScriptedServices::askYesNoCancel(QWidget*, const QString& t
     return answer;
 }
 
+bool ScriptedServices::askYesNo(QWidget*, const QString& text)
+{
+    questions << text;
+    if (answers_.empty()) {
+        unexpected << QStringLiteral("question \"%1\"").arg(text);
+        return false;
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer == Answer::Yes;
+}
+
+void ScriptedServices::openInBrowser(const QString& path)
+{
+    browserPages << path;
+}
+
 std::optional<QString> ScriptedServices::openFile(QWidget*, const ui::FileRequest& request)
 {
     fileRequests << request;

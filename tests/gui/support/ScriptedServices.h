@@ -27,6 +27,7 @@ public:
     QList<ui::FileRequest> fileRequests;
     QList<QColor> colorDialogStarts;  // the colour each colour dialog opened on
     QStringList helpTopics;
+    QStringList browserPages;  // the pages handed to the browser
     int fontDialogs = 0;
     int beeps = 0;
     QStringList unexpected;
@@ -50,6 +51,8 @@ public:
     QString clipboardText() override;
     void showHelp(QWidget* parent, const QString& topic) override;
     void beep() override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
+    void openInBrowser(const QString& path) override;
 
 private:
     std::deque<std::optional<QString>> openFiles_;
