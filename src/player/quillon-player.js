@@ -454,8 +454,9 @@
   function animator(ctx, p, w, h, env, canvas) {
     var a = readAnimator(p);
     var n = a.frames.length;
-    var pictures = a.frames.map(function (f) {
-      return { img: loadImage(f.file, env.wake), canvas: null };
+    var pictures = a.frames.map(function (f, i) {
+      // Painted as soon as the image is there, not in the middle of a transition.
+      return { img: loadImage(f.file, function () { picture(i); env.wake(); }), canvas: null };
     });
     function picture(i) { // the frame on the background, painted once
       var pic = pictures[i];
@@ -733,7 +734,8 @@
       }
     };
     applet.quillonPlayer = player;
-    player.step = APPLETS[kind](canvas.getContext("2d"), params, w, h, env, canvas);
+    // Opaque: every applet paints its whole box, and the page composites it faster.
+    player.step = APPLETS[kind](canvas.getContext("2d", { alpha: false }), params, w, h, env, canvas);
     players.push(player);
     wake(player);
   }
