@@ -354,6 +354,39 @@ TEST(BrowserPlayer, MissingImageShowsTheBackgroundWithoutAnError)
     EXPECT_COLOR(pixel(played.samples()[1], 0), QColor(0, 128, 255));
 }
 
+// A page written by hand: the player in the head, an applet it does not
+// know beside one of Quillon's, lower-case tags.
+TEST(BrowserPlayer, OtherAppletsAreLeftAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    runGen({"--player", dir.path()}, {});
+    QFile file(dir.filePath("old.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<html><head><script src="quillon-player.js"></script></head><body>
+<applet code="Other.class" width=100 height=50><param name=text value="x">other applet's text</applet>
+<applet code="zurodureze3.class" width=100 height=50><param name=text value="Hi"><param name=speed value="10">typewriter text</applet>
+<pre id="probe"></pre><script>
+window.addEventListener("load", function () {
+  setTimeout(function () {
+    var applets = document.getElementsByTagName("applet");
+    document.getElementById("probe").textContent = JSON.stringify({
+      canvases: Array.prototype.map.call(document.querySelectorAll("canvas"), function (c) {
+        return c.getAttribute("data-applet") + " " + c.width + "x" + c.height;
+      }),
+      otherShown: getComputedStyle(applets[0]).display !== "none",
+      typewriterHidden: getComputedStyle(applets[1]).display === "none"});
+  }, 500);
+});
+</script></body></html>)");
+    file.close();
+    BrowserRun run;
+    ASSERT_NO_FATAL_FAILURE(runBrowser(file.fileName(), {"--virtual-time-budget=1000", "--dump-dom"}, run));
+    expectNoScriptError(run);
+    EXPECT_TRUE(run.dom.contains(R"({"canvases":["zurodureze3 100x50"],"otherShown":true,"typewriterHidden":true})"))
+        << run.dom.toStdString();
+}
+
 }  // namespace
 }  // namespace quillon
 
