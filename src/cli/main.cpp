@@ -58,7 +58,8 @@ void printWarnings(const Settings& reader)
 // quillon-player.js into the folder, as the program's "Save as page..." does.
 bool writePlayer(const std::string& dir)
 {
-    const std::string path = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + std::string(quillon::kPlayerFileName);
+    const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    const std::string path = folder + std::string(quillon::kPlayerFileName);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const auto script = quillon::playerScript();
     out.write(script.data(), static_cast<std::streamsize>(script.size()));
