@@ -32,11 +32,26 @@ std::vector<std::string> names(Settings& in, std::string_view key)
         if (!value.is_string())
             in.fail(item(key, i), "must be a string");
         const auto& text = value.get_ref<const std::string&>();
-        if (text.find_first_of("\r\n") != std::string::npos)
-            in.fail(item(key, i), "is a single-line field: it cannot hold a line break");
+        if (const auto problem = singleLineProblem(text))
+            in.fail(item(key, i), problem);
         out.push_back(text);
     }
     return out;
+}
+
+// Done saves before it generates: a save that fails generates nothing.
+// Saving first also keeps the saved record and the tag from being held at once.
+GeneratorResult saveThenGenerate(const AnimationFields& fields, const FrameSource& frames, const Options& options)
+{
+    if (auto refusal = animationRefusal(fields, frames.size()))
+        return std::move(*refusal);
+    if (!options.saveProject.empty()) {
+        const auto saved =
+            writeProjectText(options.saveProject, formatProject(fields.width, fields.height, fields.loop, frames));
+        if (!saved.ok())
+            throw SettingsError("--save-project: " + saved.error);
+    }
+    return generateAnimation(fields, frames);
 }
 
 GeneratorResult runAnimation(Settings& in, const Options& options)
@@ -56,6 +71,9 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
     in.text("loop", s.loop);
     in.text("background_color", s.backgroundColor);
     if (const auto* frames = arrayOf(in, "frames")) {
+        // What could be saved must open again.
+        if (frames->size() > kMaxProjectFrames)
+            in.fail("frames", "has more than 1 000 000 frames");
         for (std::size_t i = 0; i < frames->size(); ++i) {
             auto frame = in.child((*frames)[i], item("frames", i));
             FrameEntry f;
@@ -71,25 +89,24 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
     }
     in.finish();
 
-    if (fromProject) {
-        const auto loaded = readProjectFile(project);
-        if (!loaded.ok())
-            throw SettingsError(in.source() + ": key 'project': " + loaded.error);
-        // Opening a project sets the editor's size boxes, and their checks run.
-        const AnimationSettings start;
-        in.checkNumber("project", start.width, loaded.project.width, kAnimWidthCheck);
-        in.checkNumber("project", start.height, loaded.project.height, kAnimHeightCheck);
-        applyProject(loaded.project, s);
-    }
+    if (!fromProject)
+        return saveThenGenerate(s, FrameRows(s.frames), options);
 
-    auto result = generateAnimation(s);
-    // Done saves before it generates: a save that fails generates nothing.
-    if (!result.refused() && !options.saveProject.empty()) {
-        const auto saved = writeProjectFile(options.saveProject, projectOf(s));
-        if (!saved.ok())
-            throw SettingsError("--save-project: " + saved.error);
-    }
-    return result;
+    // The project's frames are taken from its lists as they lie: a large
+    // project costs little more memory than its file.
+    const auto loaded = readProjectRecord(project);
+    if (!loaded.ok())
+        throw SettingsError(in.source() + ": key 'project': " + loaded.error);
+    const auto& record = loaded.record;
+    // Opening a project sets the editor's size boxes, and their checks run.
+    const AnimationSettings start;
+    in.checkNumber("project", start.width, record.width(), kAnimWidthCheck);
+    in.checkNumber("project", start.height, record.height(), kAnimHeightCheck);
+    AnimationFields fields = s;
+    fields.width = record.width();
+    fields.height = record.height();
+    fields.loop = record.loop();
+    return saveThenGenerate(fields, record.frames(), options);
 }
 
 GeneratorResult runAnimationWizard(Settings& in, const Options&)

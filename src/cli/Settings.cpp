@@ -67,9 +67,73 @@ void Settings::text(std::string_view key, std::string& out)
     if (!value->is_string())
         fail(key, "must be a string");
     const auto& s = value->get_ref<const std::string&>();
-    if (s.find_first_of("\r\n") != std::string::npos)
-        fail(key, "is a single-line field: it cannot hold a line break");
+    if (const auto problem = singleLineProblem(s))
+        fail(key, problem);
     out = s;
+}
+
+const char* singleLineProblem(std::string_view text)
+{
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        return "is a single-line field: it cannot hold a line break";
+    // A text box holds no NUL, and a file name would end at it.
+    if (text.find('\0') != std::string_view::npos)
+        return "cannot hold a NUL character";
+    return nullptr;
+}
+
+namespace {
+
+// What the JSON parser would take too far or not report clearly: a raw NUL
+// (which the parser takes for the end of the text, hiding what follows) and
+// nesting deep enough to cost memory and time. Strings are skipped, so
+// brackets inside them do not count.
+void checkSettingsText(std::string_view text, const std::string& source)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto at = " at byte " + std::to_string(i + 1);
+        if (c == '\0')
+            throw SettingsError(source + ": a NUL character" + at);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxSettingsDepth)
+                throw SettingsError(source + ": nested too deeply" + at);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+}  // namespace
+
+nlohmann::json parseSettings(std::string_view text, const std::string& source)
+{
+    checkSettingsText(text, source);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        const auto at = " at byte " + std::to_string(e.byte);
+        if (std::string_view(e.what()).find("UTF-8") != std::string_view::npos)
+            throw SettingsError(source + ": invalid UTF-8" + at);
+        throw SettingsError(source + ": invalid JSON" + at);
+    } catch (const nlohmann::json::out_of_range&) {
+        // 1e999: a number no double holds.
+        throw SettingsError(source + ": invalid JSON: a number is too large");
+    } catch (const nlohmann::json::exception& e) {
+        throw SettingsError(source + ": invalid JSON: " + e.what());
+    }
 }
 
 void Settings::multiline(std::string_view key, std::string& out)

@@ -26,6 +26,14 @@ struct CheckRefusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The deepest nesting a settings text may have; none needs more than three.
+inline constexpr int kMaxSettingsDepth = 8;
+
+// Parses a settings text as JSON, with every failure a SettingsError that
+// names `source` and, where it can, the byte: invalid JSON or UTF-8, a NUL
+// character, nesting deeper than kMaxSettingsDepth, a number too large.
+nlohmann::json parseSettings(std::string_view text, const std::string& source);
+
 class Settings {
 public:
     // source names the file in messages; prefix names the enclosing key
@@ -77,6 +85,9 @@ private:
     std::vector<std::string> claimed_;
     std::shared_ptr<CheckResults> checks_;
 };
+
+// Why a text cannot stand in a single-line field (a line break, a NUL), or nullptr.
+const char* singleLineProblem(std::string_view text);
 
 // Typed line breaks, "\n" or "\r\n" (or a lone "\r"), as CR LF.
 std::string toCrLf(std::string_view text);

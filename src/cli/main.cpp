@@ -1,14 +1,19 @@
 // quillon-gen: the generators without the windows.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "Generators.h"
+#include "io/FileAccess.h"
 #include "player/PlayerPage.h"
 
 using quillon::cli::GeneratorEntry;
@@ -22,6 +27,7 @@ namespace {
 
 constexpr int kRefused = 1;
 constexpr int kSettingsError = 2;
+constexpr int kInternalError = 3;
 
 void printUsage(std::ostream& out)
 {
@@ -46,7 +52,9 @@ void printUsage(std::ostream& out)
            "run, one that only warns prints 'warning: KEY: message' on standard error.\n"
            "\n"
            "Exit status: 0 generated, 1 refused by the window's checks (message on\n"
-           "standard error), 2 settings error.\n";
+           "standard error), 2 settings error (also a file that cannot be read or\n"
+           "written, standard output included), 3 internal error (its text on\n"
+           "standard error).\n";
 }
 
 void printWarnings(const Settings& reader)
@@ -71,15 +79,68 @@ bool writePlayer(const std::string& dir)
     return true;
 }
 
-bool readAll(std::istream& in, std::string& out)
+// The settings text, read with the limit that keeps /dev/zero from filling
+// memory. Any kind of file will do: a pipe of the shell's is usual.
+std::string readSettings(const std::string& file, const std::string& source)
 {
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string text;
+    quillon::FileOutcome outcome;
+    try {
+        if (file.empty() || file == "-") {
+            outcome = quillon::readDescriptor(STDIN_FILENO, quillon::kMaxInputBytes, text);
+        } else {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                throw SettingsError(source + ": cannot open: " + quillon::systemMessage(errno));
+            outcome = quillon::readDescriptor(fd, quillon::kMaxInputBytes, text);
+            ::close(fd);
+        }
+    } catch (const std::bad_alloc&) {
+        outcome = {quillon::FileProblem::NoMemory};
+    }
+    switch (outcome.problem) {
+    case quillon::FileProblem::None:
+        return text;
+    case quillon::FileProblem::TooLarge:
+        throw SettingsError(source + " is larger than 64 MiB.");
+    case quillon::FileProblem::NoMemory:
+        throw SettingsError(source + ": not enough memory to read the settings");
+    default:
+        throw SettingsError(source + ": cannot read: " + quillon::systemMessage(outcome.error));
+    }
 }
+
+// Every write is checked, not only the last flush: a full disk shows on
+// the first one that fails.
+void writeOutput(const std::string& text)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        throw SettingsError("cannot write the output: " + quillon::systemMessage(errno != 0 ? errno : EIO));
+}
+
+int run(int argc, char** argv);
 
 }  // namespace
 
+// No exception leaves: a failure nobody foresaw is reported with its text.
 int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quillon-gen: internal error: not enough memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "quillon-gen: internal error: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "quillon-gen: internal error: unknown exception\n";
+    }
+    return kInternalError;
+}
+
+namespace {
+
+int run(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const auto generators = quillon::cli::allGenerators();
@@ -115,6 +176,10 @@ int main(int argc, char** argv)
                 return kSettingsError;
             }
             options.saveProject = argv[++i];
+            if (options.saveProject.empty()) {
+                std::cerr << "quillon-gen: --save-project needs a file name\n";
+                return kSettingsError;
+            }
         } else if (arg == "--page") {
             page = true;
         } else if (arg == "--player") {
@@ -163,26 +228,12 @@ int main(int argc, char** argv)
 
     const bool fromStdin = file.empty() || file == "-";
     const std::string source = fromStdin ? "<stdin>" : file;
-    std::string input;
-    if (fromStdin) {
-        if (!readAll(std::cin, input)) {
-            std::cerr << "quillon-gen: " << source << ": cannot read\n";
-            return kSettingsError;
-        }
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in || !readAll(in, input)) {
-            std::cerr << "quillon-gen: " << source << ": cannot open or read the file\n";
-            return kSettingsError;
-        }
-    }
-
     try {
         nlohmann::json settings;
         try {
-            settings = nlohmann::json::parse(input);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw SettingsError(source + ": invalid JSON at byte " + std::to_string(e.byte));
+            settings = quillon::cli::parseSettings(readSettings(file, source), source);
+        } catch (const std::bad_alloc&) {
+            throw SettingsError(source + ": not enough memory to read the settings");
         }
         Settings reader(settings, source);
         GeneratorResult result = Refusal{};
@@ -201,11 +252,7 @@ int main(int argc, char** argv)
         }
         const std::string text = page && !entry->writesWholePage ? quillon::playerPage(result.generated().text)
                                                                  : result.generated().text;
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        if (std::fflush(stdout) != 0) {
-            std::cerr << "quillon-gen: cannot write the output\n";
-            return kSettingsError;
-        }
+        writeOutput(text);
         if (advice)
             std::cerr << result.generated().advice << "\n";
     } catch (const SettingsError& e) {
@@ -214,3 +261,5 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+
+}  // namespace

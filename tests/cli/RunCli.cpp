@@ -45,9 +45,14 @@ std::string TempDir::read(const std::string& file)
 
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText)
 {
+    return runCli(args, stdinText, CliSetup{});
+}
+
+CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText, const CliSetup& setup)
+{
     TempDir io;
-    const auto inFile = io.write("stdin", stdinText);
-    const auto outFile = io.path("stdout");
+    const auto inFile = setup.stdinFile.empty() ? io.write("stdin", stdinText) : setup.stdinFile;
+    const auto outFile = setup.stdoutFile.empty() ? io.path("stdout") : setup.stdoutFile;
     const auto errFile = io.path("stderr");
 
     posix_spawn_file_actions_t actions;
@@ -56,22 +61,42 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> all{QUILLON_GEN_PATH};
+    std::vector<std::string> all;
+    if (setup.memoryLimitKiB > 0)
+        all = {"/bin/sh", "-c", "ulimit -v " + std::to_string(setup.memoryLimitKiB) + " && exec \"$0\" \"$@\""};
+    all.push_back(QUILLON_GEN_PATH);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // The setup's variables replace the test's own of the same name.
+    std::vector<std::string> envText = setup.env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const auto& mine : setup.env)
+            replaced = replaced || mine.starts_with(name);
+        if (!replaced)
+            envText.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : envText)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     pid_t pid = 0;
     CliRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = TempDir::read(outFile);
+    if (setup.stdoutFile.empty())
+        run.out = TempDir::read(outFile);
     run.err = TempDir::read(errFile);
     return run;
 }

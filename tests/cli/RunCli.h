@@ -30,6 +30,15 @@ private:
 // args do not include the program; stdinText is fed to its standard input.
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText = {});
 
+// Where a run's standard streams go and what else it gets.
+struct CliSetup {
+    std::string stdinFile{};            // instead of the text
+    std::string stdoutFile{};           // instead of a file that the run reads back
+    std::vector<std::string> env{};     // NAME=value, added to the test's own
+    long memoryLimitKiB = 0;            // ulimit -v for the run, 0 for none
+};
+CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText, const CliSetup& setup);
+
 // A settings error: exit 2, nothing on stdout, one line on stderr that
 // contains `mentions`. `context` names the case in failure messages.
 void expectSettingsError(const CliRun& run, const std::string& mentions, const std::string& context);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -357,6 +361,160 @@ TEST(ProjectFile, SaveIntoAMissingFolderOrOverAFolderFails)
     EXPECT_FALSE(writeProjectFile(dir / "sub.qla", example()).ok());
     EXPECT_EQ(readBytes(dir / "sub.qla" / "inside"), "kept");
 }
+
+// Special files in the test's folder: a FIFO and a socket, and links to them.
+class SpecialFiles {
+public:
+    explicit SpecialFiles(const Folder& dir) : fifo(dir / "fifo.qla"), socket(dir / "socket.qla"), link(dir / "link.qla")
+    {
+        if (mkfifo(fifo.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo failed");
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socket.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("bind failed");
+        fs::create_symlink(fifo, link);
+    }
+    ~SpecialFiles() { ::close(fd_); }
+    bool unchanged() const { return fs::is_fifo(fifo) && fs::is_socket(socket) && fs::is_symlink(link); }
+
+    const fs::path fifo, socket, link;
+
+private:
+    int fd_ = -1;
+};
+
+std::string quotedName(const fs::path& file)
+{
+    return "\"" + file.string() + "\"";
+}
+
+TEST(ProjectFile, SavingReplacesOnlyRegularFiles)
+{
+    Folder dir;
+    const SpecialFiles special(dir);
+    for (const auto& file : {special.fifo, special.socket, special.link}) {
+        const auto result = writeProjectFile(file, example());
+        EXPECT_EQ(result.error, quotedName(file) + " is not a regular file.");
+        EXPECT_EQ(result.reason, "it is not a regular file");
+    }
+    EXPECT_TRUE(special.unchanged());
+    EXPECT_EQ(dir.names().size(), 3u);  // no temporary left
+}
+
+TEST(ProjectFile, OpeningReadsOnlyRegularFiles)
+{
+    Folder dir;
+    const SpecialFiles special(dir);
+    for (const auto& file : {special.fifo, special.socket, special.link, fs::path("/dev/zero")}) {
+        const auto result = readProjectFile(file);  // a FIFO must not block
+        EXPECT_EQ(result.error, quotedName(file) + " is not a regular file.");
+        EXPECT_EQ(result.reason, "it is not a regular file");
+    }
+    EXPECT_TRUE(special.unchanged());
+}
+
+TEST(ProjectFile, ADanglingLinkGetsItsTargetWritten)
+{
+    Folder dir;
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("sub/new.qla", dir / "link.qla");
+    fs::create_symlink("link.qla", dir / "chain.qla");
+    ASSERT_TRUE(writeProjectFile(dir / "chain.qla", example()).ok());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.qla"));
+    EXPECT_TRUE(fs::is_symlink(dir / "chain.qla"));
+    EXPECT_EQ(readBytes(dir / "sub" / "new.qla"), formatProject(example()));
+}
+
+TEST(ProjectFile, AReadOnlyFileIsRefusedAndKept)
+{
+    Folder dir;
+    const auto file = dir / "locked.qla";
+    writeBytes(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto result = writeProjectFile(file, example());
+    EXPECT_EQ(result.error, quotedName(file) + " is read-only.");
+    EXPECT_EQ(result.reason, "it is read-only");
+    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"locked.qla"});
+}
+
+TEST(ProjectFile, TheLongestNameSaves)
+{
+    Folder dir;
+    const auto name = std::string(251, 'n') + ".qla";  // 255 bytes, the most a name may have
+    ASSERT_TRUE(writeProjectFile(dir / name, example()).ok()) << writeProjectFile(dir / name, example()).error;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+}
+
+TEST(ProjectFile, OpeningHasLimits)
+{
+    Folder dir;
+    const auto big = dir / "big.qla";
+    writeBytes(big, "");
+    fs::resize_file(big, 64 * 1024 * 1024 + 1);  // sparse: costs no disk
+    auto result = readProjectFile(big);
+    EXPECT_EQ(result.error, quotedName(big) + " is larger than 64 MiB.");
+    EXPECT_EQ(result.reason, "it is larger than 64 MiB");
+
+    const auto many = dir / "many.qla";
+    writeBytes(many, "\"1\",\"2\",\"3\",\"" + std::string(1'000'000, '|') + "\"\r\n");
+    result = readProjectFile(many);
+    EXPECT_EQ(result.error, quotedName(many) + " has more than 1 000 000 frames.");
+    EXPECT_EQ(result.reason, "it has more than 1 000 000 frames");
+
+    const auto enough = dir / "enough.qla";
+    writeBytes(enough, "\"1\",\"2\",\"3\",\"" + std::string(999'999, '|') + "\"\r\n");
+    result = readProjectFile(enough);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.project.frames.size(), 1'000'000u);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Runs `step` in a child whose address space is capped `headroom` bytes
+// above what it uses now; the child's exit status is step's result.
+void underMemoryLimit(std::size_t headroom, const std::function<bool()>& step)
+{
+    std::ifstream status("/proc/self/status");
+    std::size_t sizeKiB = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:"))
+            sizeKiB = std::stoul(line.substr(7));
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = sizeKiB * 1024 + headroom;
+    setrlimit(RLIMIT_AS, &limit);
+    std::_Exit(step() ? 0 : 1);
+}
+
+TEST(ProjectFileDeathTest, AllocationFailureIsAnError)
+{
+    Folder dir;
+    const auto file = dir / "million.qla";
+    writeBytes(file, "\"1\",\"2\",\"3\",\"" + std::string(999'999, '|') + "\"\r\n");
+    // A million rows take far more than 32 MiB.
+    EXPECT_EXIT(underMemoryLimit(32 << 20,
+                                 [&] {
+                                     const auto r = readProjectFile(file);
+                                     return r.error == "Cannot read " + quotedName(file) + ": not enough memory." &&
+                                            r.reason == "not enough memory";
+                                 }),
+                testing::ExitedWithCode(0), "");
+    auto big = manyFrames(1000);
+    big.width = std::string(100 << 20, 'w');  // a record larger than the headroom
+    EXPECT_EXIT(underMemoryLimit(32 << 20,
+                                 [&] {
+                                     const auto r = writeProjectFile(dir / "big.qla", big);
+                                     return r.error == "Cannot save " + quotedName(dir / "big.qla") +
+                                                           ": not enough memory." &&
+                                            r.reason == "not enough memory";
+                                 }),
+                testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace
 }  // namespace quillon

@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "ModalDriver.h"
 #include "NumberCheckAgreement.h"
 #include "ScriptedServices.h"
@@ -594,6 +596,53 @@ private slots:
         QCOMPARE(w->frames().rows()[1], frame("sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"));
         QCOMPARE(child(w.get(), "Text21")->text(), QStringLiteral("90"));
         QVERIFY(w->isSaved());
+        w->close();
+    }
+
+    // A project that cannot be taken is reported with the reason, and the
+    // editor keeps all it held: too many frames, or a file that is no file.
+    void openRefusesWhatItCannotTake()
+    {
+        QTemporaryDir dir;
+        const QString many = dir.filePath(QStringLiteral("many.qla"));
+        QFile out(many);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("\"1\",\"2\",\"3\",\"" + QByteArray(1'000'000, '|') + "\"\r\n");
+        out.close();
+        const QString fifo = dir.filePath(QStringLiteral("fifo.qla"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        auto w = openEditor();
+        w->frames().add(frame("sun1.gif", "-1", "slidein(3)", "next.html", "chime.au"));
+        w->frames().add(frame("sun2.gif"));
+        w->frames().select(1);
+        child(w.get(), "Text20")->setText(QStringLiteral("120"));
+        child(w.get(), "Text21")->setText(QStringLiteral("90"));
+        child(w.get(), "Text1")->setText(QStringLiteral("1,2,3"));
+        child<QComboBox>(w.get(), "Combo3")->setEditText(QStringLiteral("2 times"));
+        const auto rows = w->frames().rows();
+
+        const std::pair<QString, QString> cases[] = {
+            {many, QStringLiteral("it has more than 1 000 000 frames")},
+            {fifo, QStringLiteral("it is not a regular file")},
+        };
+        QStringList messages;
+        for (const auto& [file, reason] : cases) {
+            services.queueAnswer(ui::Services::Answer::No);
+            services.queueOpenFile(file);
+            menu(*w, "mnuOpen");
+            messages << QStringLiteral("The animation %1 could not be opened: %2.")
+                            .arg(QDir::toNativeSeparators(file), reason);
+            QCOMPARE(services.messages, messages);
+            QVERIFY(w->frames().rows() == rows);
+            QCOMPARE(child<QTableView>(w.get(), "List1")->model()->rowCount(), 2);
+            QVERIFY(w->frames().selection() == Selection(1));
+            QCOMPARE(child(w.get(), "Text20")->text(), QStringLiteral("120"));
+            QCOMPARE(child(w.get(), "Text21")->text(), QStringLiteral("90"));
+            QCOMPARE(child(w.get(), "Text1")->text(), QStringLiteral("1,2,3"));
+            QCOMPARE(child<QComboBox>(w.get(), "Combo3")->currentText(), QStringLiteral("2 times"));
+            QVERIFY(!w->isSaved());
+        }
         w->close();
     }
 

@@ -27,6 +27,12 @@ std::size_t ValueListReader::entryCount(std::string_view value)
     return static_cast<std::size_t>(std::count(value.begin(), value.end(), '|')) + 1;
 }
 
+void FrameRows::forEach(const std::function<void(const FrameView&)>& visit) const
+{
+    for (const auto& f : rows_)
+        visit(FrameView{f.file, f.pause, f.transition, f.url, f.sound});
+}
+
 namespace {
 
 std::string_view orPlaceholder(std::string_view value, std::string_view placeholder)
@@ -34,39 +40,90 @@ std::string_view orPlaceholder(std::string_view value, std::string_view placehol
     return value.empty() ? placeholder : value;
 }
 
+// The lists in the order the tag and the project file name them.
+enum class Column { Files, Pauses, Sounds, Transitions, Urls };
+constexpr Column kColumns[] = {Column::Files, Column::Pauses, Column::Sounds, Column::Transitions, Column::Urls};
+
+std::string_view entryOf(const FrameView& f, Column column, ColumnUse use)
+{
+    switch (column) {
+    case Column::Files:
+        return f.file;
+    case Column::Pauses:
+        return orPlaceholder(f.pause, kDefaultPause);
+    case Column::Sounds:
+        return orPlaceholder(f.sound, kNoValue);
+    case Column::Transitions:
+        if (f.transition == kRandomMarker)
+            return use == ColumnUse::Tag ? kRandomTransitionEntry : kRandomMarker;
+        return orPlaceholder(f.transition, kNoValue);
+    case Column::Urls:
+        return orPlaceholder(f.url, kNoValue);
+    }
+    return {};
+}
+
+struct ColumnSizes {
+    std::size_t bytes[5] = {};  // bars included
+    bool randomTransition = false;
+    std::size_t total() const { return bytes[0] + bytes[1] + bytes[2] + bytes[3] + bytes[4]; }
+};
+
+// Measured first: with many frames, regrowing the text costs more than this pass.
+ColumnSizes measure(const FrameSource& frames, ColumnUse use)
+{
+    ColumnSizes sizes;
+    frames.forEach([&](const FrameView& f) {
+        for (std::size_t c = 0; c < 5; ++c)
+            sizes.bytes[c] += entryOf(f, kColumns[c], use).size() + 1;
+        sizes.randomTransition = sizes.randomTransition || f.transition == kRandomMarker;
+    });
+    return sizes;
+}
+
+void appendColumn(std::string& out, const FrameSource& frames, Column column, ColumnUse use)
+{
+    bool first = true;
+    frames.forEach([&](const FrameView& f) {
+        if (!first)
+            out.push_back('|');
+        first = false;
+        out.append(entryOf(f, column, use));
+    });
+}
+
 }  // namespace
+
+FrameColumns buildFrameColumns(const FrameSource& frames, ColumnUse use)
+{
+    const auto sizes = measure(frames, use);
+    FrameColumns c;
+    ValueList* lists[] = {&c.frames, &c.pauses, &c.sounds, &c.transitions, &c.urls};
+    for (std::size_t i = 0; i < 5; ++i) {
+        lists[i]->reserve(sizes.bytes[i]);
+        frames.forEach([&](const FrameView& f) { lists[i]->add(entryOf(f, kColumns[i], use)); });
+    }
+    c.randomTransition = sizes.randomTransition;
+    return c;
+}
 
 FrameColumns buildFrameColumns(std::span<const FrameEntry> frames, ColumnUse use)
 {
-    // Sized up front: with many frames, regrowing five strings costs more than this pass.
-    std::size_t files = 0, pauses = 0, sounds = 0, transitions = 0, urls = 0;
-    for (const auto& f : frames) {
-        files += f.file.size() + 1;
-        pauses += std::max(f.pause.size(), kDefaultPause.size()) + 1;
-        sounds += std::max(f.sound.size(), kNoValue.size()) + 1;
-        transitions += std::max(f.transition.size(), kRandomTransitionEntry.size()) + 1;
-        urls += std::max(f.url.size(), kNoValue.size()) + 1;
-    }
-    FrameColumns c;
-    c.frames.reserve(files);
-    c.pauses.reserve(pauses);
-    c.sounds.reserve(sounds);
-    c.transitions.reserve(transitions);
-    c.urls.reserve(urls);
+    return buildFrameColumns(FrameRows(frames), use);
+}
 
-    for (const auto& f : frames) {
-        c.frames.add(f.file);
-        c.pauses.add(orPlaceholder(f.pause, kDefaultPause));
-        c.sounds.add(orPlaceholder(f.sound, kNoValue));
-        if (f.transition == kRandomMarker) {
-            c.randomTransition = true;
-            c.transitions.add(use == ColumnUse::Tag ? kRandomTransitionEntry : kRandomMarker);
-        } else {
-            c.transitions.add(orPlaceholder(f.transition, kNoValue));
-        }
-        c.urls.add(orPlaceholder(f.url, kNoValue));
+std::size_t projectListsSize(const FrameSource& frames)
+{
+    return measure(frames, ColumnUse::ProjectFile).total() + 5 * 3;
+}
+
+void appendProjectLists(std::string& record, const FrameSource& frames)
+{
+    for (const auto column : kColumns) {
+        record.append(",\"");
+        appendColumn(record, frames, column, ColumnUse::ProjectFile);
+        record.push_back('"');
     }
-    return c;
 }
 
 namespace {
@@ -86,18 +143,26 @@ void openAnimatorTag(AppletTag& tag, std::string_view width, std::string_view he
 
 std::string animationEditorTag(const AnimationSettings& s)
 {
-    const auto c = buildFrameColumns(s.frames, ColumnUse::Tag);
-    const std::size_t listBytes = c.frames.text().size() + c.pauses.text().size() + c.sounds.text().size() +
-                                  c.transitions.text().size() + c.urls.text().size();
-    AppletTag tag(kAnimatorClass, listBytes + s.width.size() + s.height.size() + 2 * kTransitionList.size());
+    return animationEditorTag(s, FrameRows(s.frames));
+}
+
+std::string animationEditorTag(const AnimationFields& s, const FrameSource& frames)
+{
+    // Written straight into the tag: a large animation is held once, not
+    // once in its lists and again in the tag.
+    const auto sizes = measure(frames, ColumnUse::Tag);
+    AppletTag tag(kAnimatorClass, sizes.total() + s.width.size() + s.height.size() + 2 * kTransitionList.size());
     openAnimatorTag(tag, s.width, s.height, {});
-    tag.param("FRAMES", c.frames.text());
-    tag.param("PAUSES", c.pauses.text());
-    tag.param("SOUNDS", c.sounds.text());
-    if (c.randomTransition)
+    const auto list = [&](std::string_view name, Column column) {
+        tag.paramWith(name, [&](std::string& out) { appendColumn(out, frames, column, ColumnUse::Tag); });
+    };
+    list("FRAMES", Column::Files);
+    list("PAUSES", Column::Pauses);
+    list("SOUNDS", Column::Sounds);
+    if (sizes.randomTransition)
         tag.param("TRANSITIONLIST", kTransitionList);
-    tag.param("TRANSITIONS", c.transitions.text());
-    tag.param("URLS", c.urls.text());
+    list("TRANSITIONS", Column::Transitions);
+    list("URLS", Column::Urls);
     if (!s.loop.empty())
         tag.param("CYCLES", readLoopCount(s.loop));
     if (!s.backgroundColor.empty())
@@ -148,13 +213,25 @@ std::string animatorAdvice(bool withSounds)
     return text;
 }
 
-GeneratorResult generateAnimation(const AnimationSettings& s)
+std::optional<Refusal> animationRefusal(const AnimationFields& s, std::size_t frameCount)
 {
-    if (s.frames.empty())
+    if (frameCount == 0)
         return Refusal{std::string(kAnimationImageRequired), ""};
     if (s.width.empty() || s.height.empty())
         return Refusal{std::string(kSizeRequiredMessage), "Text20"};
-    return Generated{animationEditorTag(s), animatorAdvice(true)};
+    return std::nullopt;
+}
+
+GeneratorResult generateAnimation(const AnimationSettings& s)
+{
+    return generateAnimation(s, FrameRows(s.frames));
+}
+
+GeneratorResult generateAnimation(const AnimationFields& fields, const FrameSource& frames)
+{
+    if (auto refusal = animationRefusal(fields, frames.size()))
+        return std::move(*refusal);
+    return Generated{animationEditorTag(fields, frames), animatorAdvice(true)};
 }
 
 GeneratorResult generateAnimationWizard(const AnimationWizardSettings& s)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +50,35 @@ struct FrameEntry {
     std::string sound;
 
     bool operator==(const FrameEntry&) const = default;
+};
+
+// A frame's five texts, seen where they are kept.
+struct FrameView {
+    std::string_view file;
+    std::string_view pause;
+    std::string_view transition;
+    std::string_view url;
+    std::string_view sound;
+};
+
+// The frames of an animation, handed out in order: the editor's rows, or a
+// project file's lists read where they lie, so that a large project becomes
+// a tag without a copy of every frame.
+class FrameSource {
+public:
+    virtual ~FrameSource() = default;
+    virtual std::size_t size() const = 0;
+    virtual void forEach(const std::function<void(const FrameView&)>& visit) const = 0;
+};
+
+class FrameRows final : public FrameSource {
+public:
+    explicit FrameRows(std::span<const FrameEntry> rows) : rows_(rows) {}
+    std::size_t size() const override { return rows_.size(); }
+    void forEach(const std::function<void(const FrameView&)>& visit) const override;
+
+private:
+    std::span<const FrameEntry> rows_;
 };
 
 // One entry per frame, joined by "|" (no bar before the first entry or
@@ -100,15 +131,25 @@ enum class ColumnUse {
     ProjectFile,  // "Random" is stored as it stands, so reopening gives the same tag
 };
 
+FrameColumns buildFrameColumns(const FrameSource& frames, ColumnUse use);
 FrameColumns buildFrameColumns(std::span<const FrameEntry> frames, ColumnUse use);
 
-// The animation editor's fields as typed (Anim).
-struct AnimationSettings {
-    std::vector<FrameEntry> frames;     // List1, List3, List4, List5, List6
+// Fields 4 to 8 of a project record: the five lists, placeholders filled
+// in, each between double quotes, commas before each.
+void appendProjectLists(std::string& record, const FrameSource& frames);
+std::size_t projectListsSize(const FrameSource& frames);
+
+// The animation editor's fields beside its frames (Anim).
+struct AnimationFields {
     std::string width;                  // Text20
     std::string height;                 // Text21
     std::string loop = "0 - Infinite";  // Combo3
     std::string backgroundColor;        // Text1
+};
+
+// The animation editor's fields as typed, frames included.
+struct AnimationSettings : AnimationFields {
+    std::vector<FrameEntry> frames;  // List1, List3, List4, List5, List6
 };
 
 // The animation wizard's fields as typed (AnimWizard).
@@ -127,6 +168,7 @@ struct AnimationWizardSettings {
 
 // The tags alone; the callers have checked for frames and for both sizes.
 std::string animationEditorTag(const AnimationSettings& s);
+std::string animationEditorTag(const AnimationFields& fields, const FrameSource& frames);
 std::string animationWizardTag(const AnimationWizardSettings& s);
 
 // The advice after an animation tag. withSounds: the editor and the
@@ -135,6 +177,9 @@ std::string animatorAdvice(bool withSounds);
 
 // Done of the editor and of the animation wizard: checks, then the tag.
 GeneratorResult generateAnimation(const AnimationSettings& s);
+GeneratorResult generateAnimation(const AnimationFields& fields, const FrameSource& frames);
+// The editor's checks alone, for callers that save before they generate.
+std::optional<Refusal> animationRefusal(const AnimationFields& fields, std::size_t frameCount);
 GeneratorResult generateAnimationWizard(const AnimationWizardSettings& s);
 
 }  // namespace quillon

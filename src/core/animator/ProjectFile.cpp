@@ -1,13 +1,9 @@
 #include "animator/ProjectFile.h"
 
-#include <array>
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <system_error>
+#include <new>
 
 #include "animator/TextEncoding.h"
+#include "io/FileAccess.h"
 
 namespace quillon {
 
@@ -26,24 +22,22 @@ void applyProject(const AnimationProject& project, AnimationSettings& s)
 
 std::string formatProject(const AnimationProject& project)
 {
-    const auto c = buildFrameColumns(project.frames, ColumnUse::ProjectFile);
-    const std::array<std::string_view, 8> fields{
-        project.width,          project.height,     project.loop,
-        c.frames.text(),        c.pauses.text(),    c.sounds.text(),
-        c.transitions.text(),   c.urls.text(),
-    };
-    std::size_t size = 2 + 8 * 3;
-    for (const auto f : fields)
-        size += f.size();
+    return formatProject(project.width, project.height, project.loop, FrameRows(project.frames));
+}
+
+std::string formatProject(std::string_view width, std::string_view height, std::string_view loop,
+                          const FrameSource& frames)
+{
     std::string record;
-    record.reserve(size);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i != 0)
+    record.reserve(width.size() + height.size() + loop.size() + 3 * 3 + projectListsSize(frames) + 2);
+    for (const auto field : {width, height, loop}) {
+        if (!record.empty())
             record.push_back(',');
         record.push_back('"');
-        record.append(fields[i]);
+        record.append(field);
         record.push_back('"');
     }
+    appendProjectLists(record, frames);
     record.append("\r\n");
     return record;
 }
@@ -105,31 +99,62 @@ private:
 
 }  // namespace
 
+ProjectRecord::ProjectRecord(std::string text) : text_(std::move(text))
+{
+    FieldReader reader(text_);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto field = reader.next();
+        start_[i] = field.empty() ? 0 : static_cast<std::size_t>(field.data() - text_.data());
+        size_[i] = field.size();
+    }
+}
+
+std::size_t ProjectRecord::frameCount() const
+{
+    return ValueListReader::entryCount(field(3));
+}
+
+ProjectRecord::Frames ProjectRecord::frames() const
+{
+    Frames f;
+    f.files_ = field(3);
+    f.pauses_ = field(4);
+    f.sounds_ = field(5);
+    f.transitions_ = field(6);
+    f.urls_ = field(7);
+    f.count_ = frameCount();
+    return f;
+}
+
+void ProjectRecord::Frames::forEach(const std::function<void(const FrameView&)>& visit) const
+{
+    ValueListReader files(files_), pauses(pauses_), sounds(sounds_), transitions(transitions_), urls(urls_);
+    for (std::size_t i = 0; i < count_; ++i) {
+        FrameView f;
+        f.file = files.next();
+        f.pause = pauses.next();
+        f.sound = sounds.next();
+        f.transition = transitions.next();
+        f.url = urls.next();
+        visit(f);
+    }
+}
+
+AnimationProject ProjectRecord::project() const
+{
+    AnimationProject project{std::string(width()), std::string(height()), std::string(loop()), {}};
+    const auto list = frames();
+    project.frames.reserve(list.size());
+    list.forEach([&](const FrameView& f) {
+        project.frames.push_back(FrameEntry{std::string(f.file), std::string(f.pause), std::string(f.transition),
+                                            std::string(f.url), std::string(f.sound)});
+    });
+    return project;
+}
+
 AnimationProject parseProject(std::string_view text)
 {
-    FieldReader reader(text);
-    AnimationProject project;
-    project.width = reader.next();
-    project.height = reader.next();
-    project.loop = reader.next();
-    const auto files = reader.next();
-    const auto pauses = reader.next();
-    const auto sounds = reader.next();
-    const auto transitions = reader.next();
-    const auto urls = reader.next();
-
-    ValueListReader fileEntries(files), pauseEntries(pauses), soundEntries(sounds), transitionEntries(transitions),
-        urlEntries(urls);
-    // Filled in place: large animations are read without moving each row.
-    project.frames.resize(ValueListReader::entryCount(files));
-    for (auto& f : project.frames) {
-        f.file = fileEntries.next();
-        f.pause = pauseEntries.next();
-        f.sound = soundEntries.next();
-        f.transition = transitionEntries.next();
-        f.url = urlEntries.next();
-    }
-    return project;
+    return ProjectRecord(std::string(text)).project();
 }
 
 namespace {
@@ -140,94 +165,97 @@ std::string quoted(const std::filesystem::path& file)
     return "\"" + std::string(name.begin(), name.end()) + "\"";
 }
 
-std::string reason(int error)
-{
-    return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
-}
-
-std::filesystem::path temporaryBeside(const std::filesystem::path& target)
-{
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string suffix;
-    for (int i = 0; i < 12; ++i)
-        suffix.push_back(kHex[random() % 16]);
-    auto name = "." + target.filename().string() + "." + suffix + ".tmp";
-    return target.parent_path() / name;
-}
-
 ProjectSaveResult saveFailure(const std::filesystem::path& file, const std::string& why)
 {
     return {"Cannot save " + quoted(file) + ": " + why + ".", why};
 }
 
-ProjectLoadResult loadFailure(const char* verb, const std::filesystem::path& file, const std::string& why)
+ProjectSaveResult saveFailure(const std::filesystem::path& file, const FileOutcome& outcome)
 {
-    return {{}, std::string("Cannot ") + verb + " " + quoted(file) + ": " + why + ".", why};
+    switch (outcome.problem) {
+    case FileProblem::Folder:
+        return saveFailure(file, "it is a folder");
+    case FileProblem::NotRegular:
+        return {quoted(file) + " is not a regular file.", "it is not a regular file"};
+    case FileProblem::ReadOnly:
+        return {quoted(file) + " is read-only.", "it is read-only"};
+    case FileProblem::NoMemory:
+        return saveFailure(file, "not enough memory");
+    default:
+        return saveFailure(file, systemMessage(outcome.error));
+    }
+}
+
+ProjectRecordResult loadFailure(const std::filesystem::path& file, const FileOutcome& outcome)
+{
+    const auto failure = [&](const char* verb, const std::string& why) {
+        return ProjectRecordResult{{}, std::string("Cannot ") + verb + " " + quoted(file) + ": " + why + ".", why};
+    };
+    switch (outcome.problem) {
+    case FileProblem::Folder:
+        return failure("open", "it is a folder");
+    case FileProblem::NotRegular:
+        return {{}, quoted(file) + " is not a regular file.", "it is not a regular file"};
+    case FileProblem::TooLarge:
+        return {{}, quoted(file) + " is larger than 64 MiB.", "it is larger than 64 MiB"};
+    case FileProblem::NoMemory:
+        return failure("read", "not enough memory");
+    default:
+        return failure(outcome.opened ? "read" : "open", systemMessage(outcome.error));
+    }
+}
+
+ProjectRecordResult notEnoughMemory(const std::filesystem::path& file)
+{
+    return loadFailure(file, FileOutcome{FileProblem::NoMemory});
 }
 
 }  // namespace
 
+ProjectSaveResult writeProjectText(const std::filesystem::path& file, std::string_view record)
+{
+    const auto outcome = replaceFile(file, record);
+    return outcome.ok() ? ProjectSaveResult{} : saveFailure(file, outcome);
+}
+
 ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const AnimationProject& project)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // Saving through a link replaces the file it points at, not the link.
-    fs::path target = file;
-    if (fs::is_symlink(file, ec)) {
-        const auto resolved = fs::canonical(file, ec);
-        if (!ec)
-            target = resolved;
+    std::string record;
+    try {
+        record = formatProject(project);
+    } catch (const std::bad_alloc&) {
+        return saveFailure(file, FileOutcome{FileProblem::NoMemory});
     }
-    if (fs::is_directory(target, ec))
-        return saveFailure(file, "it is a folder");
+    return writeProjectText(file, record);
+}
 
-    const auto record = formatProject(project);
-    const auto temporary = temporaryBeside(target);
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return saveFailure(file, reason(errno));
-        out.write(record.data(), static_cast<std::streamsize>(record.size()));
-        out.flush();
-        const int writeError = errno;
-        const bool written = static_cast<bool>(out);
-        out.close();
-        if (!written || out.fail()) {
-            const int error = writeError != 0 ? writeError : errno;
-            fs::remove(temporary, ec);
-            return saveFailure(file, reason(error));
-        }
+ProjectRecordResult readProjectRecord(const std::filesystem::path& file)
+{
+    try {
+        std::string bytes;
+        const auto outcome = readRegularFile(file, kMaxInputBytes, bytes);
+        if (!outcome.ok())
+            return loadFailure(file, outcome);
+        ProjectRecord record(decodeTextFile(std::move(bytes)));
+        if (record.frameCount() > kMaxProjectFrames)
+            return {{}, quoted(file) + " has more than 1 000 000 frames.", "it has more than 1 000 000 frames"};
+        return {std::move(record), {}, {}};
+    } catch (const std::bad_alloc&) {
+        return notEnoughMemory(file);
     }
-    // A replaced file keeps its permissions.
-    const auto old = fs::status(target, ec);
-    if (!ec && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), ec);
-
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        const auto message = ec.message();
-        fs::remove(temporary, ec);
-        return saveFailure(file, message);
-    }
-    return {};
 }
 
 ProjectLoadResult readProjectFile(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        return loadFailure("open", file, "it is a folder");
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return loadFailure("open", file, reason(errno));
-    std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    if (in.bad())
-        return loadFailure("read", file, reason(errno));
-    return {parseProject(decodeTextFile(bytes)), {}, {}};
+    auto read = readProjectRecord(file);
+    if (!read.ok())
+        return {{}, std::move(read.error), std::move(read.reason)};
+    try {
+        return {read.record.project(), {}, {}};
+    } catch (const std::bad_alloc&) {
+        read = notEnoughMemory(file);
+        return {{}, std::move(read.error), std::move(read.reason)};
+    }
 }
 
 }  // namespace quillon

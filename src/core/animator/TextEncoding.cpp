@@ -96,13 +96,13 @@ std::string windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string decodeTextFile(std::string_view bytes)
+std::string decodeTextFile(std::string bytes)
 {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kBom.size()) == kBom)
-        bytes.remove_prefix(kBom.size());
+    if (bytes.starts_with(kBom))
+        bytes.erase(0, kBom.size());
     if (isValidUtf8(bytes))
-        return std::string(bytes);
+        return bytes;
     return windows1252ToUtf8(bytes);
 }
 

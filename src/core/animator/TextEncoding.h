@@ -15,7 +15,7 @@ bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
 
 // UTF-8 as it stands (a leading byte order mark dropped); anything else
-// read as Windows-1252.
-std::string decodeTextFile(std::string_view bytes);
+// read as Windows-1252. UTF-8 keeps the bytes' own buffer: no copy.
+std::string decodeTextFile(std::string bytes);
 
 }  // namespace quillon

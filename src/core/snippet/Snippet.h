@@ -23,6 +23,17 @@ public:
     // Ends the opening line; must be called once, before any parameter.
     AppletTag& open();
     AppletTag& param(std::string_view name, std::string_view value);
+    // A parameter whose value `write` appends to the text, for long values
+    // that should not be built apart first.
+    template <typename Write>
+    AppletTag& paramWith(std::string_view name, Write&& write)
+    {
+        open();
+        text_.append("<PARAM NAME=").append(name).append(" VALUE=\"");
+        write(text_);
+        text_.append("\">").append(kCrLf);
+        return *this;
+    }
     // Optional fields give no line at all when empty.
     AppletTag& paramIfSet(std::string_view name, std::string_view value);
     // A raw line (fallback markup, lower-case params); CRLF is appended.

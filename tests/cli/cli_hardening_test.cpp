@@ -1,0 +1,257 @@
+// quillon-gen against bad input, special files, huge files and failing
+// disks: every failure is one clear line and an exit status, never a crash,
+// a hang or a file that should have been left alone.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunCli.h"
+
+namespace quillon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAnimation = R"j({"width":"120","height":"90","frames":[{"file":"a.gif"}]})j";
+const std::string kRecord =
+    "\"120\",\"90\",\"0 - Infinite\",\"a.gif\",\"100\",\"null\",\"null\",\"null\"\r\n";
+
+std::string projectSettings(const std::string& file)
+{
+    return R"j({"project":")j" + file + R"j("})j";
+}
+
+// A sparse file: its size costs no disk.
+std::string sparseFile(const TempDir& dir, const std::string& name, std::uintmax_t size)
+{
+    const auto file = dir.write(name, "");
+    fs::resize_file(file, size);
+    return file;
+}
+
+std::vector<std::string> generatorNames()
+{
+    std::vector<std::string> names;
+    std::istringstream list(runCli({"--list"}).out);
+    for (std::string line; std::getline(list, line);)
+        names.push_back(line.substr(0, line.find('\t')));
+    return names;
+}
+
+TEST(CliInput, NumbersTooLargeForJsonAreSettingsErrors)
+{
+    expectSettingsError(runCli({"statusbar"}, "1e999"), "too large", "1e999 alone");
+    const auto names = generatorNames();
+    ASSERT_EQ(names.size(), 11u);
+    for (const auto& name : names)
+        expectSettingsError(runCli({name}, R"({"width":1e999})"), "too large", name);
+    // A whole number past 64 bits is no integer: the key's own type check names it.
+    expectSettingsError(runCli({"fade"}, R"({"fade_in_speed":18446744073709551616})"), "'fade_in_speed'", "2^64");
+}
+
+TEST(CliInput, NestingDeeperThanEightLevelsIsRefusedWhereItStarts)
+{
+    // {"text": and eight brackets: the eighth bracket is the ninth level, at byte 16.
+    const std::string nine = R"({"text":)" + std::string(8, '[') + std::string(8, ']') + "}";
+    expectSettingsError(runCli({"statusbar"}, nine), "<stdin>: nested too deeply at byte 16", "nine levels");
+    const std::string eight = R"({"text":)" + std::string(7, '[') + std::string(7, ']') + "}";
+    expectSettingsError(runCli({"statusbar"}, eight), "key 'text': must be a string", "eight levels");
+    // Brackets inside strings are text.
+    expectSettingsError(runCli({"statusbar"}, R"({"text":"[[[[[[[[[[[[","x":1})"), "key 'x'", "in a string");
+    // A bracket bomb stops at its ninth bracket.
+    expectSettingsError(runCli({"statusbar"}, std::string(5'000'000, '[')), "nested too deeply at byte 9", "bomb");
+}
+
+TEST(CliInput, NulCharacters)
+{
+    TempDir dir;
+    const auto project = dir.write("a.qla", kRecord);
+    expectSettingsError(runCli({"animation"}, R"j({"project":")j" + project + R"j(\u0000x"})j"), "key 'project'",
+                        "NUL in a file name");
+    expectSettingsError(runCli({"statusbar"}, R"j({"text":"a\u0000b"})j"), "key 'text'", "NUL in a single line");
+    expectSettingsError(runCli({"animation"}, R"j({"frames":[{"file":"a\u0000.gif"}]})j"), "key 'frames[0].file'",
+                        "NUL in a frame");
+    expectSettingsError(runCli({"animation-wizard"}, R"j({"images":["a\u0000.gif"]})j"), "key 'images[0]'",
+                        "NUL in an image name");
+    // A raw NUL is never JSON, also after the object.
+    expectSettingsError(runCli({"statusbar"}, std::string(R"({"text":"x"})") + '\0' + R"({"bogus":1})"),
+                        "NUL character at byte 13", "raw NUL after the object");
+    expectSettingsError(runCli({"statusbar"}, std::string(R"({"text":"x"} )") + '\0'), "NUL character at byte 14",
+                        "trailing NUL");
+}
+
+TEST(CliInput, InvalidUtf8IsNamed)
+{
+    expectSettingsError(runCli({"statusbar"}, "{\"text\":\"caf\xE9\"}"), "<stdin>: invalid UTF-8 at byte 14", "E9");
+    expectSettingsError(runCli({"statusbar"}, R"({"text":"x",})"), "<stdin>: invalid JSON at byte 13", "comma");
+}
+
+TEST(CliInput, SettingsLargerThan64MiBAreRefused)
+{
+    TempDir dir;
+    const auto big = sparseFile(dir, "big.json", 64 * 1024 * 1024 + 1);
+    expectSettingsError(runCli({"statusbar", big}), big + " is larger than 64 MiB.", "sparse file");
+    expectSettingsError(runCli({"statusbar", "/dev/zero"}), "/dev/zero is larger than 64 MiB.", "/dev/zero");
+    expectSettingsError(runCli({"statusbar"}, {}, CliSetup{.stdinFile = "/dev/zero"}), "<stdin> is larger than 64 MiB.",
+                        "stdin");
+    // Settings from a file that is no regular file are read as usual.
+    const auto r = runCli({"statusbar", "/dev/stdin"}, {}, CliSetup{.stdinFile = dir.write("s", R"({"text":"x"})")});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(CliInput, AllocationFailureIsAnErrorNotAnAbort)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+#else
+    TempDir dir;
+    const auto settings = dir.write("big.json", "{\"text\":\"" + std::string(40'000'000, 'x') + "\"}");
+    const auto r = runCli({"statusbar", settings}, {}, CliSetup{.memoryLimitKiB = 64 * 1024});
+    expectSettingsError(r, "not enough memory", "40 MB under 64 MiB");
+#endif
+}
+
+TEST(CliOutput, AFailedWriteIsAnErrorWithItsReason)
+{
+    TempDir dir;
+    for (const std::size_t size : {std::size_t(10), std::size_t(200'000)}) {
+        const auto settings = dir.write("s.json", R"({"text":")" + std::string(size, 'x') + "\"}");
+        const auto r = runCli({"statusbar", settings}, {}, CliSetup{.stdoutFile = "/dev/full"});
+        EXPECT_EQ(r.status, 2) << size;
+        EXPECT_EQ(r.err, "quillon-gen: cannot write the output: No space left on device\n") << size;
+    }
+}
+
+TEST(CliSaveProject, AnEmptyNameIsASettingsError)
+{
+    expectSettingsError(runCli({"--save-project", "", "animation"}, kAnimation), "--save-project", "empty name");
+}
+
+// A FIFO and a socket in the test's folder stand for devices: nothing but a
+// regular file (after following links) may be replaced.
+TEST(CliSaveProject, SpecialFilesAreNotReplaced)
+{
+    TempDir dir;
+    const auto fifo = dir.path("fifo.qla");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto socketFile = dir.path("socket.qla");
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketFile.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const auto link = dir.path("link.qla");
+    fs::create_symlink(fifo, link);
+
+    for (const auto& target : {fifo, socketFile, link}) {
+        expectSettingsError(runCli({"--save-project", target, "animation"}, kAnimation),
+                            "\"" + target + "\" is not a regular file.", target);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_socket(socketFile));
+    EXPECT_TRUE(fs::is_symlink(link));
+    ::close(s);
+}
+
+TEST(CliSaveProject, LinksPermissionsAndLongNames)
+{
+    TempDir dir;
+    // A dangling link: the file is made where it points, and the link stays.
+    fs::create_directory(dir.path("sub"));
+    const auto link = dir.path("link.qla");
+    fs::create_symlink("sub/new.qla", link);
+    auto r = runCli({"--save-project", link, "animation"}, kAnimation);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(TempDir::read(dir.path("sub/new.qla")), kRecord);
+
+    // A file its user may not write is refused and kept.
+    const auto locked = dir.write("locked.qla", "old");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    expectSettingsError(runCli({"--save-project", locked, "animation"}, kAnimation),
+                        "\"" + locked + "\" is read-only.", "0444");
+    EXPECT_EQ(TempDir::read(locked), "old");
+
+    // A name as long as a name may be leaves room for no suffix: the temporary name is its own.
+    const auto longName = dir.path(std::string(250, 'n') + ".qla");
+    r = runCli({"--save-project", longName, "animation"}, kAnimation);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(TempDir::read(longName), kRecord);
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TEST(CliSaveProject, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter)
+{
+    TempDir dir;
+    const auto folder = fs::canonical(dir.path("")).string();
+    const auto target = folder + "/anim.qla";
+    dir.write("anim.qla", "old");
+    const auto log = dir.path("spy.log");
+    const std::vector<std::string> env{"LD_PRELOAD=" QUILLON_SYNC_SPY, "QUILLON_SPY_LOG=" + log,
+                                       "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+    auto r = runCli({"--save-project", target, "animation"}, kAnimation, CliSetup{.env = env});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(TempDir::read(target), kRecord);
+    const auto calls = lines(TempDir::read(log));
+    ASSERT_EQ(calls.size(), 3u) << TempDir::read(log);
+    const auto temporary = calls[0].substr(std::string("fsync ").size());
+    EXPECT_TRUE(calls[0].starts_with("fsync " + folder + "/.")) << calls[0];
+    EXPECT_EQ(calls[1], "rename " + temporary + " " + target);
+    EXPECT_EQ(calls[2], "fsync " + folder);
+
+    // A sync that fails leaves the old file and no temporary.
+    auto failing = env;
+    failing.push_back("QUILLON_SPY_FAIL_FSYNC=1");
+    r = runCli({"--save-project", target, "animation"}, "{\"width\":\"7\"" + kAnimation.substr(kAnimation.find(',')),
+               CliSetup{.env = failing});
+    expectSettingsError(r, "Input/output error", "failing fsync");
+    EXPECT_EQ(TempDir::read(target), kRecord);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"anim.qla", "spy.log"}));
+}
+
+TEST(CliProject, OnlyRegularFilesOfBoundedSizeAreOpened)
+{
+    TempDir dir;
+    const auto fifo = dir.path("fifo.qla");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = sparseFile(dir, "big.qla", 64 * 1024 * 1024 + 1);
+    const auto many = dir.write("many.qla", "\"1\",\"2\",\"3\",\"" + std::string(1'000'000, '|') + "\"\r\n");
+    const auto enough = dir.write("enough.qla", "\"1\",\"2\",\"3\",\"" + std::string(999'999, '|') + "\"\r\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "\"" + fifo + "\" is not a regular file."},
+        {"/dev/zero", "\"/dev/zero\" is not a regular file."},
+        {big, "\"" + big + "\" is larger than 64 MiB."},
+        {many, "\"" + many + "\" has more than 1 000 000 frames."},
+    };
+    for (const auto& [file, message] : cases)
+        expectSettingsError(runCli({"animation"}, projectSettings(file)), "key 'project': " + message, file);
+
+    const auto r = runCli({"animation"}, projectSettings(enough));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("<PARAM NAME=FRAMES VALUE=\"" + std::string(999'999, '|') + "\">\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillon::test
