@@ -51,7 +51,10 @@ GeneratorResult saveThenGenerate(const AnimationFields& fields, const FrameSourc
         if (!saved.ok())
             throw SettingsError("--save-project: " + saved.error);
     }
-    return generateAnimation(fields, frames);
+    if (!options.output)
+        return generateAnimation(fields, frames);
+    writeAnimationEditorTag(fields, frames, options.output);
+    return Generated{std::string(), animatorAdvice(true)};
 }
 
 GeneratorResult runAnimation(Settings& in, const Options& options)

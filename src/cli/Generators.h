@@ -13,6 +13,9 @@ namespace quillon::cli {
 
 struct Options {
     std::string saveProject;  // --save-project FILE, for generators that save projects
+    // Where a generator of long texts (the animation editor's) may write its
+    // text as it is made, returning an empty one; unset, it returns the text.
+    std::function<void(std::string_view)> output;
 };
 
 struct GeneratorEntry {

@@ -110,13 +110,25 @@ std::string readSettings(const std::string& file, const std::string& source)
     }
 }
 
+[[noreturn]] void outputFailed()
+{
+    throw SettingsError("cannot write the output: " + quillon::systemMessage(errno != 0 ? errno : EIO));
+}
+
 // Every write is checked, not only the last flush: a full disk shows on
 // the first one that fails.
-void writeOutput(const std::string& text)
+void writeOutput(std::string_view text)
 {
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        throw SettingsError("cannot write the output: " + quillon::systemMessage(errno != 0 ? errno : EIO));
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        outputFailed();
+}
+
+void flushOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        outputFailed();
 }
 
 int run(int argc, char** argv);
@@ -236,6 +248,11 @@ int run(int argc, char** argv)
             throw SettingsError(source + ": not enough memory to read the settings");
         }
         Settings reader(settings, source);
+        // A large animation goes out as it is made, never held whole; a
+        // page that plays it needs the whole tag to put into the page.
+        const bool asPage = page && !entry->writesWholePage;
+        if (!asPage)
+            options.output = writeOutput;
         GeneratorResult result = Refusal{};
         try {
             result = entry->run(reader, options);
@@ -250,9 +267,11 @@ int run(int argc, char** argv)
             std::cerr << result.refusal().message << "\n";
             return kRefused;
         }
-        const std::string text = page && !entry->writesWholePage ? quillon::playerPage(result.generated().text)
-                                                                 : result.generated().text;
-        writeOutput(text);
+        if (asPage)
+            writeOutput(quillon::playerPage(result.generated().text));
+        else
+            writeOutput(result.generated().text);
+        flushOutput();
         if (advice)
             std::cerr << result.generated().advice << "\n";
     } catch (const SettingsError& e) {

@@ -130,6 +130,11 @@ TEST(CliOutput, AFailedWriteIsAnErrorWithItsReason)
         EXPECT_EQ(r.status, 2) << size;
         EXPECT_EQ(r.err, "quillon-gen: cannot write the output: No space left on device\n") << size;
     }
+    // A project's tag goes out as it is made: the same holds for its writes.
+    const auto project = dir.write("p.qla", "\"1\",\"2\",\"3\",\"" + std::string(100'000, '|') + "\"\r\n");
+    const auto r = runCli({"animation"}, projectSettings(project), CliSetup{.stdoutFile = "/dev/full"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "quillon-gen: cannot write the output: No space left on device\n");
 }
 
 TEST(CliSaveProject, AnEmptyNameIsASettingsError)

@@ -148,18 +148,45 @@ std::string animationEditorTag(const AnimationSettings& s)
 
 std::string animationEditorTag(const AnimationFields& s, const FrameSource& frames)
 {
-    // Written straight into the tag: a large animation is held once, not
-    // once in its lists and again in the tag.
-    const auto sizes = measure(frames, ColumnUse::Tag);
-    AppletTag tag(kAnimatorClass, sizes.total() + s.width.size() + s.height.size() + 2 * kTransitionList.size());
+    // Sized first: a large animation is held once, never regrown.
+    constexpr std::size_t kFixedLines = 512 + kAnimatorCopyright.size() + kAnimatorDocumentation.size() +
+                                        kTransitionList.size();
+    std::string text;
+    text.reserve(measure(frames, ColumnUse::Tag).total() + s.width.size() + s.height.size() + s.loop.size() +
+                 s.backgroundColor.size() + kFixedLines);
+    writeAnimationEditorTag(s, frames, [&](std::string_view piece) { text.append(piece); });
+    return text;
+}
+
+void writeAnimationEditorTag(const AnimationFields& s, const FrameSource& frames,
+                             const std::function<void(std::string_view)>& out)
+{
+    constexpr std::size_t kPiece = 64 * 1024;
+    bool randomTransition = false;
+    frames.forEach([&](const FrameView& f) { randomTransition = randomTransition || f.transition == kRandomMarker; });
+
+    AppletTag tag(kAnimatorClass);
     openAnimatorTag(tag, s.width, s.height, {});
+    // The lists are handed on in pieces as they grow.
     const auto list = [&](std::string_view name, Column column) {
-        tag.paramWith(name, [&](std::string& out) { appendColumn(out, frames, column, ColumnUse::Tag); });
+        tag.paramWith(name, [&](std::string& text) {
+            bool first = true;
+            frames.forEach([&](const FrameView& f) {
+                if (!first)
+                    text.push_back('|');
+                first = false;
+                text.append(entryOf(f, column, ColumnUse::Tag));
+                if (text.size() >= kPiece) {
+                    out(text);
+                    text.clear();
+                }
+            });
+        });
     };
     list("FRAMES", Column::Files);
     list("PAUSES", Column::Pauses);
     list("SOUNDS", Column::Sounds);
-    if (sizes.randomTransition)
+    if (randomTransition)
         tag.param("TRANSITIONLIST", kTransitionList);
     list("TRANSITIONS", Column::Transitions);
     list("URLS", Column::Urls);
@@ -167,7 +194,7 @@ std::string animationEditorTag(const AnimationFields& s, const FrameSource& fram
         tag.param("CYCLES", readLoopCount(s.loop));
     if (!s.backgroundColor.empty())
         tag.param("BGCOLORS", readColorField(s.backgroundColor));
-    return tag.finish();
+    out(tag.finish());
 }
 
 std::string animationWizardTag(const AnimationWizardSettings& s)

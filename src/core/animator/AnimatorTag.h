@@ -169,6 +169,10 @@ struct AnimationWizardSettings {
 // The tags alone; the callers have checked for frames and for both sizes.
 std::string animationEditorTag(const AnimationSettings& s);
 std::string animationEditorTag(const AnimationFields& fields, const FrameSource& frames);
+// The same text handed to `out` in pieces as it is made, so that a large
+// animation's tag need never be held whole.
+void writeAnimationEditorTag(const AnimationFields& fields, const FrameSource& frames,
+                             const std::function<void(std::string_view)>& out);
 std::string animationWizardTag(const AnimationWizardSettings& s);
 
 // The advice after an animation tag. withSounds: the editor and the
