@@ -402,6 +402,15 @@ TEST(ProjectFile, SavingReplacesOnlyRegularFiles)
     }
     EXPECT_TRUE(special.unchanged());
     EXPECT_EQ(dir.names().size(), 3u);  // no temporary left
+
+    // /dev/stdout when the output is a pipe: a link to a link to "pipe:[N]".
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const fs::path pipeEnd = "/proc/self/fd/" + std::to_string(ends[1]);
+    const auto result = writeProjectFile(pipeEnd, example());
+    EXPECT_EQ(result.error, quotedName(pipeEnd) + " is not a regular file.");
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 TEST(ProjectFile, OpeningReadsOnlyRegularFiles)

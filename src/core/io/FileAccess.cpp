@@ -125,18 +125,37 @@ namespace {
 std::filesystem::path saveTarget(const std::filesystem::path& file, FileOutcome& outcome)
 {
     namespace fs = std::filesystem;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        // Through the links: what is there decides. (A link such as
+        // /dev/stdout may lead to "pipe:[N]", which no name reaches.)
+        outcome = problemOf(st);
+        if (!outcome.ok())
+            return {};
+        std::error_code ec;
+        const auto real = fs::canonical(file, ec);
+        if (ec) {
+            outcome = systemFailure(ec.value());
+            return {};
+        }
+        return real;
+    }
+    if (errno != ENOENT) {
+        outcome = systemFailure(errno);
+        return {};
+    }
+    // Nothing there: a new file, or a dangling link whose end is the file to make.
     fs::path current = file;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
         if (::lstat(current.c_str(), &st) != 0) {
             if (errno == ENOENT)
-                return current;  // a new file
+                return current;
             outcome = systemFailure(errno);
             return {};
         }
         if (!S_ISLNK(st.st_mode)) {
-            outcome = problemOf(st);
-            return outcome.ok() ? current : fs::path();
+            outcome = systemFailure(ENOENT);  // it came into being meanwhile
+            return {};
         }
         std::error_code ec;
         const auto next = fs::read_symlink(current, ec);
