@@ -90,14 +90,14 @@ namespace {
 // brackets inside them do not count.
 void checkSettingsText(std::string_view text, const std::string& source)
 {
+    const auto at = [](std::size_t i) { return " at byte " + std::to_string(i + 1); };
     int depth = 0;
     bool inString = false;
     bool escaped = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const auto at = " at byte " + std::to_string(i + 1);
         if (c == '\0')
-            throw SettingsError(source + ": a NUL character" + at);
+            throw SettingsError(source + ": a NUL character" + at(i));
         if (inString) {
             if (escaped)
                 escaped = false;
@@ -109,7 +109,7 @@ void checkSettingsText(std::string_view text, const std::string& source)
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxSettingsDepth)
-                throw SettingsError(source + ": nested too deeply" + at);
+                throw SettingsError(source + ": nested too deeply" + at(i));
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
