@@ -93,44 +93,18 @@ AnimWizardWindow::AnimWizardWindow(ui::AppContext& context, QWidget* parent)
     appletPage_->setObjectName(QStringLiteral("Picture5"));
     width_ = lineEdit("Text20", appletPage_);
     height_ = lineEdit("Text21", appletPage_);
-    for (QLineEdit* size : {width_, height_})
-        size->setMaximumWidth(80);
     background_ = listCombo(QStringLiteral("Combo4"), ColorList, appletPage_);
     auto* pick = new ui::PickColor(ownColors_, background_, appletPage_);
     pick->setObjectName(QStringLiteral("Label13"));
     alignment_ = listCombo(QStringLiteral("Combo1"), AlignmentList, appletPage_);
     loop_ = listCombo(QStringLiteral("Combo3"), LoopCountList, appletPage_, tr("0 - Infinite"));
-    auto wrapped = [this](const QString& text, QWidget* field) {
-        QLabel* label = fieldLabel(text, field, appletPage_);
-        label->setWordWrap(true);
-        return label;
-    };
-    auto* appletGrid = new QGridLayout;
-    appletGrid->addWidget(wrapped(tr("Enter the Applet Width in pixels (this is usually the width of the images "
-                                     "in your animation):"),
-                                  width_),
-                          0, 0);
-    appletGrid->addWidget(width_, 0, 1);
-    appletGrid->addWidget(new QLabel(tr("pixels"), appletPage_), 0, 2);
-    appletGrid->addWidget(wrapped(tr("Enter the Applet Height in pixels (this is usually the height of the images "
-                                     "in your animation):"),
-                                  height_),
-                          1, 0);
-    appletGrid->addWidget(height_, 1, 1);
-    appletGrid->addWidget(new QLabel(tr("pixels"), appletPage_), 1, 2);
-    appletGrid->setColumnStretch(0, 1);
-    appletGrid->setColumnMinimumWidth(2, 40);
-
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(fieldLabel(tr("Backgroud Color:"), background_, appletPage_));
-    colorRow->addWidget(background_);
-    colorRow->addWidget(pick);
-    colorRow->addStretch();
-    auto* alignmentRow = new QHBoxLayout;
-    alignmentRow->addWidget(fieldLabel(tr("Set the applet's Alignment to neighboring text:"), alignment_,
-                                       appletPage_));
-    alignmentRow->addWidget(alignment_);
-    alignmentRow->addStretch();
+    auto* appletLayout = wizardAppletLayout(
+        {width_,
+         tr("Enter the Applet Width in pixels (this is usually the width of the images in your animation):"),
+         height_,
+         tr("Enter the Applet Height in pixels (this is usually the height of the images in your animation):"),
+         background_, pick, alignment_},
+        appletPage_);
 
     auto* appletPrevious = wizardButton("Command4", tr("<< &Previous"), appletPage_);
     doneButton_ = wizardButton("Command2", tr("&Done"), appletPage_);
@@ -138,16 +112,10 @@ AnimWizardWindow::AnimWizardWindow(ui::AppContext& context, QWidget* parent)
     appletButtons->addStretch();
     appletButtons->addWidget(appletPrevious);
     appletButtons->addWidget(doneButton_);
-    auto* appletLayout = new QVBoxLayout(appletPage_);
-    appletLayout->setContentsMargins(0, 0, 0, 0);
-    appletLayout->addLayout(appletGrid);
     appletLayout->addSpacing(8);
-    appletLayout->addLayout(colorRow);
-    appletLayout->addLayout(alignmentRow);
-    appletLayout->addSpacing(8);
-    appletLayout->addWidget(wrapped(tr("Enter the number of times you want the animation to loop.  You can "
-                                       "specify \"Infinite\" to make your animation keep running."),
-                                    loop_));
+    appletLayout->addWidget(wizardFieldLabel(tr("Enter the number of times you want the animation to loop.  You can "
+                                              "specify \"Infinite\" to make your animation keep running."),
+                                           loop_, appletPage_));
     appletLayout->addWidget(loop_, 0, Qt::AlignLeft);
     appletLayout->addStretch();
     appletLayout->addLayout(appletButtons);

@@ -142,45 +142,19 @@ BBWizardWindow::BBWizardWindow(ui::AppContext& context, QWidget* parent)
     appletPage_->setObjectName(QStringLiteral("Picture5"));
     width_ = lineEdit("Text20", appletPage_);
     height_ = lineEdit("Text21", appletPage_);
-    for (QLineEdit* size : {width_, height_})
-        size->setMaximumWidth(80);
     // The background box lists no colours: typed, or picked with Select.
     background_ = listCombo(QStringLiteral("Combo4"), std::vector<std::string_view>{}, appletPage_);
     background_->setMinimumWidth(140);
     auto* pick = new ui::PickColor(ownColors_, background_, appletPage_);
     pick->setObjectName(QStringLiteral("Label16"));
     alignment_ = listCombo(QStringLiteral("Combo2"), AlignmentList, appletPage_);
-    auto wrapped = [this](const QString& text, QWidget* field) {
-        QLabel* label = fieldLabel(text, field, appletPage_);
-        label->setWordWrap(true);
-        return label;
-    };
-    auto* appletGrid = new QGridLayout;
-    appletGrid->addWidget(wrapped(tr("Enter the Applet Width in pixels (this is usually the width  of the images "
-                                     "in your billboard):"),
-                                  width_),
-                          0, 0);
-    appletGrid->addWidget(width_, 0, 1);
-    appletGrid->addWidget(new QLabel(tr("pixels"), appletPage_), 0, 2);
-    appletGrid->addWidget(wrapped(tr("Enter the Applet Height in pixels (this is usually the height of the images "
-                                     "in your billboard):"),
-                                  height_),
-                          1, 0);
-    appletGrid->addWidget(height_, 1, 1);
-    appletGrid->addWidget(new QLabel(tr("pixels"), appletPage_), 1, 2);
-    appletGrid->setColumnStretch(0, 1);
-    appletGrid->setColumnMinimumWidth(2, 40);
-
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(fieldLabel(tr("Backgroud Color:"), background_, appletPage_));
-    colorRow->addWidget(background_);
-    colorRow->addWidget(pick);
-    colorRow->addStretch();
-    auto* alignmentRow = new QHBoxLayout;
-    alignmentRow->addWidget(fieldLabel(tr("Set the applet's Alignment to neighboring text:"), alignment_,
-                                       appletPage_));
-    alignmentRow->addWidget(alignment_);
-    alignmentRow->addStretch();
+    auto* appletLayout = wizardAppletLayout(
+        {width_,
+         tr("Enter the Applet Width in pixels (this is usually the width  of the images in your billboard):"),
+         height_,
+         tr("Enter the Applet Height in pixels (this is usually the height of the images in your billboard):"),
+         background_, pick, alignment_},
+        appletPage_);
 
     auto* delayFrame = new QGroupBox(tr("Frame Delay"), appletPage_);
     delay_ = lineEdit("Text1", delayFrame);
@@ -197,12 +171,6 @@ BBWizardWindow::BBWizardWindow(ui::AppContext& context, QWidget* parent)
     appletButtons->addStretch();
     appletButtons->addWidget(appletPreviousButton);
     appletButtons->addWidget(doneButton_);
-    auto* appletLayout = new QVBoxLayout(appletPage_);
-    appletLayout->setContentsMargins(0, 0, 0, 0);
-    appletLayout->addLayout(appletGrid);
-    appletLayout->addSpacing(8);
-    appletLayout->addLayout(colorRow);
-    appletLayout->addLayout(alignmentRow);
     appletLayout->addWidget(delayFrame);
     appletLayout->addStretch();
     appletLayout->addLayout(appletButtons);

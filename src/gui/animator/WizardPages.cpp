@@ -15,6 +15,7 @@
 #include "ui/ImagePicker.h"
 #include "ui/Pictures.h"
 #include "ui/SingleLine.h"
+#include "text/TextForms.h"
 #include "ui/Text.h"
 
 namespace quillon::gui {
@@ -38,6 +39,48 @@ QLabel* wizardText(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* wizardFieldLabel(const QString& text, QWidget* field, QWidget* parent)
+{
+    QLabel* label = fieldLabel(text, field, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QVBoxLayout* wizardAppletLayout(const WizardAppletFields& fields, QWidget* page)
+{
+    for (QLineEdit* size : {fields.width, fields.height})
+        size->setMaximumWidth(80);
+    auto* sizes = new QGridLayout;
+    const std::pair<QLineEdit*, QString> rows[] = {{fields.width, fields.widthText},
+                                                   {fields.height, fields.heightText}};
+    for (int row = 0; row < 2; ++row) {
+        sizes->addWidget(wizardFieldLabel(rows[row].second, rows[row].first, page), row, 0);
+        sizes->addWidget(rows[row].first, row, 1);
+        sizes->addWidget(new QLabel(QObject::tr("pixels"), page), row, 2);
+    }
+    sizes->setColumnStretch(0, 1);
+    sizes->setColumnMinimumWidth(2, 40);
+
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(fieldLabel(QObject::tr("Backgroud Color:"), fields.background, page));
+    colorRow->addWidget(fields.background);
+    colorRow->addWidget(fields.pickColor);
+    colorRow->addStretch();
+    auto* alignmentRow = new QHBoxLayout;
+    alignmentRow->addWidget(
+        fieldLabel(QObject::tr("Set the applet's Alignment to neighboring text:"), fields.alignment, page));
+    alignmentRow->addWidget(fields.alignment);
+    alignmentRow->addStretch();
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(sizes);
+    layout->addSpacing(8);
+    layout->addLayout(colorRow);
+    layout->addLayout(alignmentRow);
+    return layout;
 }
 
 WizardWindow::WizardWindow(ui::AppContext& context, const QString& name, const QString& caption,

@@ -10,7 +10,10 @@
 #include "animator/EditListModel.h"
 #include "ui/Window.h"
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QVBoxLayout;
 class QListView;
 class QPushButton;
 class QStackedWidget;
@@ -75,5 +78,21 @@ private:
 QPushButton* wizardButton(const char* name, const QString& caption, QWidget* parent);
 // A word-wrapped explanation inside a frame.
 QLabel* wizardText(const QString& text, QWidget* parent);
+// A word-wrapped label whose mnemonic goes to `field`.
+QLabel* wizardFieldLabel(const QString& text, QWidget* field, QWidget* parent);
+
+// What both wizards' applet pages start with: the two sizes with their
+// explanations, then the background colour and the alignment.
+struct WizardAppletFields {
+    QLineEdit* width;
+    QString widthText;
+    QLineEdit* height;
+    QString heightText;
+    QComboBox* background;
+    QWidget* pickColor;
+    QComboBox* alignment;
+};
+// The applet page's layout, holding those fields; the caller adds the rest.
+QVBoxLayout* wizardAppletLayout(const WizardAppletFields& fields, QWidget* page);
 
 }  // namespace quillon::gui
