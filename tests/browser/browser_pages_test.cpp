@@ -67,8 +67,10 @@ TEST_P(BrowserFade, BackgroundEndsAtTheTargetColour)
     const QString page = writePage(dir, "fade.html", generatedText(generateFadePage(c.settings)) + c.afterPage);
     const QString shot = dir.filePath("fade.png");
 
+    // On virtual time: the shot waits for the page to settle however busy the machine is.
     BrowserRun run;
-    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--window-size=64,64", "--screenshot=" + shot}, run));
+    ASSERT_NO_FATAL_FAILURE(
+        runBrowser(page, {"--window-size=64,64", "--virtual-time-budget=1000", "--screenshot=" + shot}, run));
     expectNoScriptError(run);
 
     QImage image(shot);
