@@ -20,6 +20,19 @@ struct BrowserRun {
     QString console;  // the page's console lines, errors included
 };
 
+// What every run starts with: headless, quiet, the profile in `profile`.
+inline QStringList browserFlags(const QString& profile)
+{
+    return {"--headless",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--user-data-dir=" + profile};
+}
+
 // One page in a fresh browser with an empty profile. Stops the test on a
 // browser that does not start, fails or does not finish in time.
 inline void runBrowser(const QString& page, const QStringList& extra, BrowserRun& run)
@@ -28,16 +41,9 @@ inline void runBrowser(const QString& page, const QStringList& extra, BrowserRun
     QTemporaryDir profile;
     ASSERT_TRUE(profile.isValid());
 
-    QStringList args{"--headless",
-                     "--no-sandbox",
-                     "--disable-gpu",
-                     "--no-first-run",
-                     "--disable-background-networking",
-                     "--disable-component-update",
-                     "--disable-sync",
-                     "--user-data-dir=" + profile.path(),
-                     "--enable-logging=stderr",
-                     "--v=0"};
+    QStringList args = browserFlags(profile.path());
+    args << "--enable-logging=stderr"
+         << "--v=0";
     args += extra;
     args += QUrl::fromLocalFile(page).toString();
 

@@ -2,6 +2,7 @@
 // quillon-gen --player beside them, played in headless Chromium.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include "BrowserRun.h"
+#include "DevToolsPage.h"
 
 namespace quillon {
 namespace {
@@ -117,6 +119,19 @@ QString runGen(const QStringList& args, const QByteArray& input)
     return QString::fromUtf8(gen.readAllStandardOutput());
 }
 
+// page.html in `dir`: the page of `generator` with `settings` and `after`
+// appended, the player and the pictures beside it.
+void writePage(const QTemporaryDir& dir, const char* generator, const char* settings,
+               const std::vector<Picture>& pictures, const QString& after)
+{
+    for (const auto& p : pictures)
+        ASSERT_NO_FATAL_FAILURE(makePicture(dir, p));
+    runGen({"--player", dir.path()}, {});
+    QFile file(dir.filePath("page.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((runGen({"--page", generator}, settings) + after).toUtf8());
+}
+
 // The page of `generator` with `settings`, the player and the pictures in
 // one folder, run for `budgetMs` of virtual time.
 void play(const char* generator, const char* settings, const std::vector<Picture>& pictures, const Probe& probe,
@@ -124,20 +139,13 @@ void play(const char* generator, const char* settings, const std::vector<Picture
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const auto& p : pictures)
-        ASSERT_NO_FATAL_FAILURE(makePicture(dir, p));
     for (const auto& name : otherPages) {
         QFile other(dir.filePath(name));
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write(QString("<html><head><title>%1 reached</title></head><body></body></html>").arg(name).toUtf8());
     }
-    runGen({"--player", dir.path()}, {});
-    const QString page = runGen({"--page", generator}, settings) + probeScript(probe);
+    ASSERT_NO_FATAL_FAILURE(writePage(dir, generator, settings, pictures, probeScript(probe)));
     const QString path = dir.filePath("page.html");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(page.toUtf8());
-    file.close();
 
     ASSERT_NO_FATAL_FAILURE(runBrowser(path,
                                        {"--allow-file-access-from-files", "--window-size=800,600",
@@ -352,6 +360,176 @@ TEST(BrowserPlayer, MissingImageShowsTheBackgroundWithoutAnError)
                                  {}, {{300, 600}, {}, {{30, 20}}}, 800, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 60, 40));
     EXPECT_COLOR(pixel(played.samples()[1], 0), QColor(0, 128, 255));
+}
+
+// ---- Sound: what the player asks the browser to play, and when ----
+
+// Runs before the page's own scripts. Headless Chromium plays no .au, so
+// the test looks at the attempts: each play() with its address and whether
+// the browser had seen the visitor's click or key by then.
+const char* const kSoundSpy = R"(
+window.soundsAsked = [];
+(function () {
+  var play = HTMLMediaElement.prototype.play;
+  HTMLMediaElement.prototype.play = function () {
+    soundsAsked.push({url: this.src, gesture: navigator.userActivation.hasBeenActive});
+    return play.apply(this, arguments);
+  };
+})();
+)";
+
+// page.html of `dir` in a driven browser, once its canvas shows.
+void openPlaying(DevToolsPage& page, const QTemporaryDir& dir)
+{
+    ASSERT_NO_FATAL_FAILURE(page.open(kSoundSpy));
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    ASSERT_TRUE(page.waitUntil(R"(document.querySelector("canvas.quillon-player").style.display !== "none")"))
+        << "the player never showed";
+}
+
+QPoint canvasCentre(DevToolsPage& page)
+{
+    const QJsonObject r = page.evaluate(R"((function () {
+        var r = document.querySelector("canvas.quillon-player").getBoundingClientRect();
+        return {x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2)};
+    })())")
+                              .toObject();
+    return QPoint(r["x"].toInt(), r["y"].toInt());
+}
+
+// The sounds asked for so far, by file name when they lie in `dir`. Each
+// must have come after the visitor's first gesture, as the browser sees it.
+QStringList heard(DevToolsPage& page, const QTemporaryDir& dir)
+{
+    const QString folder = QUrl::fromLocalFile(dir.path() + "/").toString();
+    QStringList names;
+    for (const QJsonValue s : page.evaluate("soundsAsked").toArray()) {
+        QString url = s["url"].toString();
+        EXPECT_TRUE(s["gesture"].toBool()) << url.toStdString() << " asked for before any gesture";
+        names << (url.startsWith(folder) ? url.mid(folder.size()) : url);
+    }
+    return names;
+}
+
+// Waits for `count` sounds, then compares them with `expected`.
+void expectHeard(DevToolsPage& page, const QTemporaryDir& dir, const QStringList& expected)
+{
+    if (!expected.isEmpty())
+        page.waitUntil(QString("soundsAsked.length >= %1").arg(expected.size()));
+    EXPECT_EQ(heard(page, dir), expected);
+}
+
+enum class Act { Enter, Leave, ClickButton, ClickPage, Key };
+
+struct Step {
+    Act act;
+    QStringList heard;  // every sound asked for up to here
+};
+
+struct GestureCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrowserButtonSound : public ::testing::TestWithParam<GestureCase> {};
+
+// The pointer entering and the click, before and after the visitor's first
+// click or key, given as the browser gets them from a real mouse and keyboard.
+TEST_P(BrowserButtonSound, SoundsWaitForTheFirstGesture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(writePage(dir, "button",
+                                      R"j({"normal_image":"home.png","normal_text":"Home","over_image":"home2.png",
+        "over_sound":"over.au","clicked_image":"home3.png","clicked_sound":"click.au","url":"index.html",
+        "target":"_Blank","properties":{"width":"120","height":"40"}})j",
+                                      {{"home.png", QColor(0, 128, 0), 120, 40},
+                                       {"home2.png", QColor(200, 200, 0), 120, 40},
+                                       {"home3.png", QColor(128, 0, 0), 120, 40}},
+                                      {}));
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(openPlaying(page, dir));
+    const QPoint button = canvasCentre(page);
+    const QPoint away(700, 500);  // the page beside the button
+
+    const auto& steps = GetParam().steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        switch (steps[i].act) {
+        case Act::Enter: page.moveMouse(button); break;
+        case Act::Leave: page.moveMouse(away); break;
+        case Act::ClickButton: page.click(button); break;
+        case Act::ClickPage: page.click(away); break;
+        case Act::Key: page.pressKey('a'); break;
+        }
+        expectHeard(page, dir, steps[i].heard);
+    }
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
+}
+
+const QStringList kNothing;
+const QStringList kOver{"over.au"};
+const QStringList kOverClick{"over.au", "click.au"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, BrowserButtonSound,
+    ::testing::Values(GestureCase{"KeyFirst",
+                                  {{Act::Enter, kNothing}, {Act::Leave, kNothing}, {Act::Key, kNothing},
+                                   {Act::Enter, kOver}, {Act::ClickButton, kOverClick}}},
+                      // Moving the pointer about is no gesture.
+                      GestureCase{"ClickOnThePageFirst",
+                                  {{Act::Enter, kNothing}, {Act::Leave, kNothing}, {Act::Enter, kNothing},
+                                   {Act::Leave, kNothing}, {Act::ClickPage, kNothing}, {Act::Enter, kOver},
+                                   {Act::ClickButton, kOverClick}}},
+                      // The click that is the first gesture already plays its sound.
+                      GestureCase{"ClickOnTheButtonFirst",
+                                  {{Act::Enter, kNothing},
+                                   {Act::ClickButton, {"click.au"}},
+                                   {Act::Leave, {"click.au"}},
+                                   {Act::Enter, {"click.au", "over.au"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Frames 1 and 2 wait for the pointer, frame 3 stands 300 ms, then frame 1
+// comes again; each frame has its own sound.
+TEST(BrowserPlayerSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitorHasPressedAKey)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(writePage(dir, "animation",
+                                      R"j({"width":"120","height":"90","background_color":"255,255,255",
+        "frames":[{"file":"one.png","pause":"-2","sound":"one.au"},{"file":"two.png","pause":"-2","sound":"two.au"},
+                  {"file":"three.png","pause":"300","sound":"three.au"}]})j",
+                                      {{"one.png", QColor(220, 30, 30), 120, 90},
+                                       {"two.png", QColor(30, 160, 30), 120, 90},
+                                       {"three.png", QColor(30, 30, 220), 120, 90}},
+                                      {}));
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(openPlaying(page, dir));
+    const QString showing = R"((function () {
+        var d = document.querySelector("canvas.quillon-player").getContext("2d").getImageData(100, 45, 1, 1).data;
+        return d[0] + "," + d[1] + "," + d[2];
+    })() === "%1")";
+    const QPoint centre = canvasCentre(page);
+
+    // Frames 1 and 2 show before any gesture (a pointer move is none): no sound.
+    ASSERT_TRUE(page.waitUntil(showing.arg("220,30,30")));
+    expectHeard(page, dir, {});
+    page.moveMouse(centre);
+    ASSERT_TRUE(page.waitUntil(showing.arg("30,160,30")));
+    expectHeard(page, dir, {});
+    page.pressKey('a');
+    expectHeard(page, dir, {});
+    // After the key, frame 3 (brought by the pointer) and frame 1 (after the pause) sound.
+    page.moveMouse(centre + QPoint(5, 5));
+    expectHeard(page, dir, {"three.au"});
+    EXPECT_TRUE(page.waitUntil(showing.arg("220,30,30")));
+    expectHeard(page, dir, {"three.au", "one.au"});
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
 
 // A page written by hand: the player in the head, an applet it does not

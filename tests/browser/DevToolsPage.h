@@ -1,0 +1,294 @@
+// One page in headless Chromium, driven through the DevTools protocol on a
+// pipe: input events as the browser gets them from a visitor, and the
+// page's state read while it runs (a dumped page shows neither).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include "BrowserRun.h"
+
+extern char** environ;
+
+namespace quillon {
+
+class DevToolsPage {
+public:
+    DevToolsPage() = default;
+    DevToolsPage(const DevToolsPage&) = delete;
+    DevToolsPage& operator=(const DevToolsPage&) = delete;
+    ~DevToolsPage() { close(); }
+
+    // Starts the browser with one empty tab of 800 x 600 pixels.
+    // `firstScript` runs in every document the tab loads, before the
+    // document's own scripts.
+    void open(const QString& firstScript)
+    {
+        ASSERT_STRNE(QUILLON_CHROMIUM, "") << "chromium was not found when the build was configured";
+        ASSERT_TRUE(profile_.isValid());
+        ::signal(SIGPIPE, SIG_IGN);  // a browser gone away shows as a failed call instead
+
+        int toBrowser[2];
+        int fromBrowser[2];
+        ASSERT_EQ(::pipe2(toBrowser, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(fromBrowser, O_CLOEXEC), 0);
+        to_ = toBrowser[1];
+        from_ = fromBrowser[0];
+        // The browser's ends go to its descriptors 3 and 4; moved clear of
+        // those numbers first so that neither overwrites the other.
+        const int browserIn = ::fcntl(toBrowser[0], F_DUPFD_CLOEXEC, 10);
+        const int browserOut = ::fcntl(fromBrowser[1], F_DUPFD_CLOEXEC, 10);
+        ::close(toBrowser[0]);
+        ::close(fromBrowser[1]);
+
+        std::vector<std::string> args{QUILLON_CHROMIUM};
+        for (const QString& flag : browserFlags(profile_.path()))
+            args.push_back(flag.toStdString());
+        args.push_back("--allow-file-access-from-files");  // canvases stay readable
+        args.push_back("--remote-debugging-pipe");
+        args.push_back("about:blank");
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, browserIn, 3);
+        posix_spawn_file_actions_adddup2(&actions, browserOut, 4);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        // Its own session and process group, so that a hung browser goes with all its children.
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        const int spawned = ::posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ::close(browserIn);
+        ::close(browserOut);
+        ASSERT_EQ(spawned, 0) << "the browser did not start";
+
+        const QJsonObject tab = call("Target.createTarget", {{"url", "about:blank"}, {"newWindow", true},
+                                                             {"width", 800}, {"height", 600}});
+        const QJsonObject attached =
+            call("Target.attachToTarget", {{"targetId", tab["targetId"]}, {"flatten", true}});
+        session_ = attached["sessionId"].toString();
+        ASSERT_FALSE(session_.isEmpty()) << "no tab to drive";
+        call("Page.enable");
+        call("Runtime.enable");
+        // Stays the focused tab when a link opens a window, as the visitor's own tab would.
+        call("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
+        call("Page.addScriptToEvaluateOnNewDocument", {{"source", firstScript}});
+        ASSERT_FALSE(broken_);
+    }
+
+    // Loads the file and waits for its load event.
+    void load(const QString& path)
+    {
+        loaded_ = false;
+        call("Page.navigate", {{"url", QUrl::fromLocalFile(path).toString()}});
+        EXPECT_TRUE(pumpUntil([this] { return loaded_; })) << "the page did not load";
+    }
+
+    // The value of a script expression; a promise is waited for.
+    QJsonValue evaluate(const QString& expression)
+    {
+        const QJsonObject r = call("Runtime.evaluate",
+                                   {{"expression", expression}, {"awaitPromise", true}, {"returnByValue", true}});
+        EXPECT_FALSE(r.contains("exceptionDetails"))
+            << expression.toStdString() << ": " << QJsonDocument(r).toJson().toStdString();
+        return r["result"].toObject()["value"];
+    }
+
+    // Waits, on the page's own clock, for an expression to become true.
+    bool waitUntil(const QString& condition, int timeoutMs = 10000)
+    {
+        return evaluate(QString("new Promise(function (done) {\n"
+                                "  var end = performance.now() + %2;\n"
+                                "  (function poll() {\n"
+                                "    var ok = false;\n"
+                                "    try { ok = !!(%1); } catch (e) {}\n"
+                                "    if (ok || performance.now() >= end) done(ok); else setTimeout(poll, 20);\n"
+                                "  })();\n"
+                                "})")
+                            .arg(condition)
+                            .arg(timeoutMs))
+            .toBool();
+    }
+
+    void moveMouse(QPoint at) { mouse("mouseMoved", at); }
+
+    void click(QPoint at)
+    {
+        mouse("mouseMoved", at);
+        mouse("mousePressed", at);
+        mouse("mouseReleased", at);
+    }
+
+    // A key with a letter on it, pressed and let go.
+    void pressKey(char letter)
+    {
+        const QString key(QChar::fromLatin1(letter));
+        const int code = QChar::fromLatin1(letter).toUpper().unicode();
+        QJsonObject k{{"key", key}, {"code", "Key" + key.toUpper()}, {"windowsVirtualKeyCode", code}};
+        k["type"] = "keyDown";
+        k["text"] = key;
+        call("Input.dispatchKeyEvent", k);
+        k["type"] = "keyUp";
+        k.remove("text");
+        call("Input.dispatchKeyEvent", k);
+    }
+
+    // Uncaught script errors and console errors, as they came.
+    QStringList errors;
+
+private:
+    static constexpr int kCallTimeoutMs = 30000;
+
+    void mouse(const char* type, QPoint at)
+    {
+        QJsonObject e{{"type", type}, {"x", at.x()}, {"y", at.y()}};
+        if (QByteArray(type) != "mouseMoved") {
+            e["button"] = "left";
+            e["clickCount"] = 1;
+        }
+        call("Input.dispatchMouseEvent", e);
+    }
+
+    // A command to the tab (or to the browser before there is one) and its
+    // result; the test fails on an error or no answer.
+    QJsonObject call(const QString& method, const QJsonObject& params = {})
+    {
+        if (broken_)
+            return {};
+        const int id = ++lastId_;
+        QJsonObject message{{"id", id}, {"method", method}, {"params", params}};
+        if (!session_.isEmpty())
+            message["sessionId"] = session_;
+        const QByteArray bytes = QJsonDocument(message).toJson(QJsonDocument::Compact) + '\0';
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::write(to_, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
+            if (n <= 0) {
+                broken_ = true;
+                ADD_FAILURE() << method.toStdString() << ": the browser has gone";
+                return {};
+            }
+            sent += n;
+        }
+        QJsonObject reply;
+        const bool answered = pumpUntil([&] { return reply.contains("id"); }, &reply, id);
+        if (!answered) {
+            broken_ = true;
+            ADD_FAILURE() << method.toStdString() << ": no answer from the browser";
+            return {};
+        }
+        if (reply.contains("error")) {
+            ADD_FAILURE() << method.toStdString() << ": "
+                          << QJsonDocument(reply["error"].toObject()).toJson().toStdString();
+            return {};
+        }
+        return reply["result"].toObject();
+    }
+
+    // Reads messages until `done` holds; the answer to `id` goes to `reply`,
+    // events are noted.
+    bool pumpUntil(const std::function<bool()>& done, QJsonObject* reply = nullptr, int id = 0)
+    {
+        QDeadlineTimer deadline(kCallTimeoutMs);
+        while (!done()) {
+            const qsizetype end = buffer_.indexOf('\0');
+            if (end >= 0) {
+                const QJsonObject m = QJsonDocument::fromJson(buffer_.left(end)).object();
+                buffer_.remove(0, end + 1);
+                if (reply && m["id"].toInt() == id)
+                    *reply = m;
+                else
+                    note(m);
+                continue;
+            }
+            if (broken_ || deadline.hasExpired())
+                return false;
+            pollfd p{from_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(deadline.remainingTime())) <= 0)
+                continue;
+            char chunk[65536];
+            const ssize_t n = ::read(from_, chunk, sizeof chunk);
+            if (n <= 0) {
+                broken_ = true;
+                return false;
+            }
+            buffer_.append(chunk, n);
+        }
+        return true;
+    }
+
+    void note(const QJsonObject& m)
+    {
+        const QString method = m["method"].toString();
+        const QJsonObject params = m["params"].toObject();
+        if (method == "Page.loadEventFired")
+            loaded_ = true;
+        else if (method == "Runtime.exceptionThrown")
+            errors << QJsonDocument(params["exceptionDetails"].toObject()).toJson(QJsonDocument::Compact);
+        else if (method == "Runtime.consoleAPICalled" && params["type"].toString() == "error")
+            errors << QJsonDocument(params["args"].toArray()).toJson(QJsonDocument::Compact);
+    }
+
+    void close()
+    {
+        if (pid_ > 0) {
+            if (!broken_ && !session_.isEmpty()) {
+                session_.clear();
+                call("Browser.close");
+            }
+            int status = 0;
+            QDeadlineTimer deadline(10000);
+            while (::waitpid(pid_, &status, WNOHANG) == 0) {
+                if (deadline.hasExpired()) {
+                    ::kill(-pid_, SIGKILL);
+                    ::waitpid(pid_, &status, 0);
+                    break;
+                }
+                QThread::msleep(20);
+            }
+            ::kill(-pid_, SIGKILL);  // any helper left behind
+            pid_ = -1;
+        }
+        for (int* fd : {&to_, &from_}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+
+    QTemporaryDir profile_;
+    pid_t pid_ = -1;
+    int to_ = -1;
+    int from_ = -1;
+    QByteArray buffer_;
+    int lastId_ = 0;
+    QString session_;
+    bool loaded_ = false;
+    bool broken_ = false;
+};
+
+}  // namespace quillon
