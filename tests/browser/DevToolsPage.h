@@ -178,22 +178,9 @@ private:
     // result; the test fails on an error or no answer.
     QJsonObject call(const QString& method, const QJsonObject& params = {})
     {
-        if (broken_)
+        const int id = send(method, params);
+        if (id == 0)
             return {};
-        const int id = ++lastId_;
-        QJsonObject message{{"id", id}, {"method", method}, {"params", params}};
-        if (!session_.isEmpty())
-            message["sessionId"] = session_;
-        const QByteArray bytes = QJsonDocument(message).toJson(QJsonDocument::Compact) + '\0';
-        for (qsizetype sent = 0; sent < bytes.size();) {
-            const ssize_t n = ::write(to_, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
-            if (n <= 0) {
-                broken_ = true;
-                ADD_FAILURE() << method.toStdString() << ": the browser has gone";
-                return {};
-            }
-            sent += n;
-        }
         QJsonObject reply;
         const bool answered = pumpUntil([&] { return reply.contains("id"); }, &reply, id);
         if (!answered) {
@@ -207,6 +194,28 @@ private:
             return {};
         }
         return reply["result"].toObject();
+    }
+
+    // Writes a command; its id, or 0 when the browser is not there.
+    int send(const QString& method, const QJsonObject& params)
+    {
+        if (broken_)
+            return 0;
+        const int id = ++lastId_;
+        QJsonObject message{{"id", id}, {"method", method}, {"params", params}};
+        if (!session_.isEmpty())
+            message["sessionId"] = session_;
+        const QByteArray bytes = QJsonDocument(message).toJson(QJsonDocument::Compact) + '\0';
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::write(to_, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
+            if (n <= 0) {
+                broken_ = true;
+                ADD_FAILURE() << method.toStdString() << ": the browser has gone";
+                return 0;
+            }
+            sent += n;
+        }
+        return id;
     }
 
     // Reads messages until `done` holds; the answer to `id` goes to `reply`,
@@ -256,10 +265,9 @@ private:
     void close()
     {
         if (pid_ > 0) {
-            if (!broken_ && !session_.isEmpty()) {
-                session_.clear();
-                call("Browser.close");
-            }
+            // Asked to close, not waited for: it may go before it answers.
+            session_.clear();
+            send("Browser.close", {});
             int status = 0;
             QDeadlineTimer deadline(10000);
             while (::waitpid(pid_, &status, WNOHANG) == 0) {
