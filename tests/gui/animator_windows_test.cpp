@@ -62,14 +62,7 @@ std::string workedExample()
            "</APPLET>\r\n";
 }
 
-template <typename T = QLineEdit>
-T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 // Picks an entry as a user does: the box changes and reports the choice.
 void choose(QComboBox* box, const QString& entry)

@@ -48,14 +48,7 @@ QString q(const char* text)
     return QString::fromUtf8(text);
 }
 
-template <typename T = QLineEdit>
-T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 QStringList items(const QComboBox* box)
 {

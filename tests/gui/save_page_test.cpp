@@ -25,14 +25,7 @@ using namespace quillon;
 
 namespace {
 
-template <typename T = QLineEdit>
-T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 void type(QWidget* window, const char* name, const char* text)
 {

@@ -31,13 +31,7 @@ const QString kSizeMessage = ui::toQt(kSizeRequiredMessage);
 const QString kTextMessage = QStringLiteral("You must type something in the text box.");
 const QString kPositive = QStringLiteral("This must be a positive value.");
 
-template <typename T>
-T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 QString edit(QWidget* w, const char* name)
 {

@@ -49,14 +49,7 @@ std::string notices()
            "<PARAM NAME=SOUNDACTIVATIONS VALUE=\"auto\">\r\n";
 }
 
-template <typename T = QLineEdit>
-T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 QPushButton* button(QWidget* window, const char* name)
 {

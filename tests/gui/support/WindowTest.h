@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
@@ -11,6 +12,16 @@
 #include "ui/AppContext.h"
 
 namespace quillon::test {
+
+// A window's control by its object name; a missing one ends the test run.
+template <typename T = QLineEdit>
+T* child(QWidget* window, const char* name)
+{
+    auto* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
 
 class WindowTest {
 protected:
