@@ -503,7 +503,7 @@ TEST(BrowserPlayerSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitorH
     ASSERT_NO_FATAL_FAILURE(writePage(dir, "animation",
                                       R"j({"width":"120","height":"90","background_color":"255,255,255",
         "frames":[{"file":"one.png","pause":"-2","sound":"one.au"},{"file":"two.png","pause":"-2","sound":"two.au"},
-                  {"file":"three.png","pause":"300","sound":"three.au"}]})j",
+                  {"file":"three.png","pause":"1500","sound":"three.au"}]})j",
                                       {{"one.png", QColor(220, 30, 30), 120, 90},
                                        {"two.png", QColor(30, 160, 30), 120, 90},
                                        {"three.png", QColor(30, 30, 220), 120, 90}},
@@ -524,7 +524,8 @@ TEST(BrowserPlayerSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitorH
     expectHeard(page, dir, {});
     page.pressKey('a');
     expectHeard(page, dir, {});
-    // After the key, frame 3 (brought by the pointer) and frame 1 (after the pause) sound.
+    // After the key, frame 3 (brought by the pointer) sounds; frame 1 follows its
+    // pause, long enough that the first check cannot see it already.
     page.moveMouse(centre + QPoint(5, 5));
     expectHeard(page, dir, {"three.au"});
     EXPECT_TRUE(page.waitUntil(showing.arg("220,30,30")));
