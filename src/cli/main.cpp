@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <string>
@@ -68,11 +67,7 @@ bool writePlayer(const std::string& dir)
 {
     const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     const std::string path = folder + std::string(quillon::kPlayerFileName);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const auto script = quillon::playerScript();
-    out.write(script.data(), static_cast<std::streamsize>(script.size()));
-    out.close();
-    if (!out) {
+    if (!quillon::replaceFile(path, quillon::playerScript()).ok()) {
         std::cerr << "quillon-gen: " << path << ": cannot write the file\n";
         return false;
     }

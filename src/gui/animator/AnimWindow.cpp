@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,11 +52,6 @@ QLabel* instruction(const QString& text, QWidget* parent)
     label->setFont(font);
     label->setWordWrap(true);
     return label;
-}
-
-std::filesystem::path pathOf(const QString& file)
-{
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
 }  // namespace
@@ -313,7 +307,7 @@ bool AnimWindow::saveAnimation()
         this, ui::FileRequest{tr("Save Animation"), ui::toQt(kProjectFileFilter), 2, {}});
     if (!file)
         return false;
-    const auto saved = writeProjectFile(pathOf(*file), projectOf(settings()));
+    const auto saved = writeProjectFile(ui::pathOf(*file), projectOf(settings()));
     if (!saved.ok()) {
         services().message(this, tr("The animation could not be saved to %1: %2.")
                                      .arg(QDir::toNativeSeparators(*file), ui::toQt(saved.reason)));
@@ -355,7 +349,7 @@ void AnimWindow::fileOpen()
         services().openFile(this, ui::FileRequest{tr("Open Animation"), ui::toQt(kProjectFileFilter), 2, {}});
     if (!file)
         return;
-    auto loaded = readProjectFile(pathOf(*file));
+    auto loaded = readProjectFile(ui::pathOf(*file));
     if (!loaded.ok()) {
         services().message(this, tr("The animation %1 could not be opened: %2.")
                                      .arg(QDir::toNativeSeparators(*file), ui::toQt(loaded.reason)));

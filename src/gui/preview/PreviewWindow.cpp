@@ -1,7 +1,6 @@
 #include "preview/PreviewWindow.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "io/FileAccess.h"
 #include "player/PlayerPage.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
@@ -45,12 +45,10 @@ protected:
     }
 };
 
+// Replaced whole or not at all, as a project is.
 bool writeWhole(const QString& path, std::string_view text)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-           file.flush();
+    return replaceFile(pathOf(path), text).ok();
 }
 
 QToolButton* editButton(const QString& name, const QString& picture, const QString& tip, QWidget* parent)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ inline std::string toStd(const QString& text)
 inline QString toQt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A file name as the system spells it, for the engine's file functions.
+inline std::filesystem::path pathOf(const QString& file)
+{
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
 inline std::string fieldText(const QLineEdit* field)
