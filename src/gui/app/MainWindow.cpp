@@ -15,6 +15,7 @@
 #include "app/FadeMsg.h"
 #include "snippet/Messages.h"
 #include "ui/KeyboardRules.h"
+#include "ui/PasteGuard.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     context_.mainWindow = this;
     context_.showMainWindow = [this] { showAndActivate(); };
     ui::installKeyboardRules();
+    ui::installPasteGuard();
 
     auto* panel = new ChooserPanel([this] { setHoverTexts({}, {}); });
     panel->setObjectName(QStringLiteral("Chooser"));

@@ -7,6 +7,7 @@
 
 #include "preview/PreviewWindow.h"
 #include "ui/KeyboardRules.h"
+#include "ui/PasteGuard.h"
 #include "ui/SingleLine.h"
 #include "ui/Text.h"
 
@@ -71,6 +72,7 @@ Window::Window(AppContext& context, const QString& name, const QString& caption,
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &Window::showHelp);
     installKeyboardRules();
+    installPasteGuard();
 }
 
 int Window::exec()
