@@ -1,16 +1,23 @@
 // The editor's frame list model at scale, shown in a table view as in the
 // window: appending, inserting and deleting at the top, and opening a large
-// project into it beside reading the project alone.
+// project into it beside reading the project alone; and a project with one
+// very long frame name opened in the editor itself.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "animator/AnimWindow.h"
 #include "animator/FrameListModel.h"
 #include "animator/ProjectFile.h"
+#include "ui/AppContext.h"
+#include "ui/Services.h"
 
 namespace {
 
@@ -109,6 +116,81 @@ void BM_OpenProjectIntoModel(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A project of two frames whose first name is `bytes` long, as a user's
+// project with one runaway name: the editor must open it about as fast as
+// the file reads.
+struct LongNameProject {
+    QTemporaryDir dir;
+    std::filesystem::path path;
+    explicit LongNameProject(std::size_t bytes)
+    {
+        quillon::AnimationProject project{"320", "240", "0 - Infinite", {}};
+        project.frames.push_back(FrameEntry{std::string(bytes, 'n') + ".gif", "", "", "", ""});
+        project.frames.push_back(rowOf(1));
+        path = std::filesystem::path(dir.filePath(QStringLiteral("long.qla")).toStdString());
+        if (!quillon::writeProjectFile(path, project).ok())
+            std::abort();
+    }
+};
+
+// Answers the editor's File, Open with one file; nothing else is asked.
+class OpenOnly : public quillon::ui::Services {
+public:
+    explicit OpenOnly(QString file) : file_(std::move(file)) {}
+    void message(QWidget*, const QString&) override { std::abort(); }
+    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    std::optional<QString> openFile(QWidget*, const quillon::ui::FileRequest&) override { return file_; }
+    std::optional<QString> saveFile(QWidget*, const quillon::ui::FileRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return {}; }
+    std::optional<quillon::ui::FontChoice> chooseFont(QWidget*) override { return {}; }
+    void clearClipboard() override {}
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return {}; }
+    void showHelp(QWidget*, const QString&) override {}
+    void beep() override {}
+    bool askYesNo(QWidget*, const QString&) override { return false; }
+    void openInBrowser(const QString&) override {}
+
+private:
+    QString file_;
+};
+
+// The limit a project may have, less room for the other fields.
+constexpr std::int64_t kLongestName = 64 * 1024 * 1024 - 4096;
+
+std::size_t nameBytes(const benchmark::State& state)
+{
+    return static_cast<std::size_t>(std::min<std::int64_t>(state.range(0) * 1024 * 1024, kLongestName));
+}
+
+void BM_ReadLongNameProjectAlone(benchmark::State& state)
+{
+    const LongNameProject file(nameBytes(state));
+    for (auto _ : state) {
+        auto loaded = quillon::readProjectFile(file.path);
+        benchmark::DoNotOptimize(loaded.project.frames.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(nameBytes(state)));
+}
+
+// File, Open in the real editor window, shown, and its first paint after.
+void BM_OpenLongNameInEditor(benchmark::State& state)
+{
+    const LongNameProject file(nameBytes(state));
+    OpenOnly services(QString::fromStdString(file.path.string()));
+    quillon::ui::AppContext context(services);
+    quillon::gui::AnimWindow editor(context, nullptr);
+    editor.show();
+    auto* open = editor.findChild<QAction*>(QStringLiteral("mnuOpen"));
+    auto* list = editor.findChild<QTableView*>(QStringLiteral("List1"));
+    for (auto _ : state) {
+        open->trigger();
+        // What opening repaints: the frame list (the size fields are small).
+        benchmark::DoNotOptimize(list->grab());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(nameBytes(state)));
+}
+
 }  // namespace
 
 BENCHMARK(BM_AppendOneByOne)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
@@ -116,6 +198,9 @@ BENCHMARK(BM_InsertBeforeFirst)->Arg(10'000)->Arg(100'000)->Iterations(1000)->Un
 BENCHMARK(BM_DeleteFirst)->Arg(10'000)->Arg(100'000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadProjectAlone)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProjectIntoModel)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// MiB of the one long name; 64 stands for the largest a project may hold.
+BENCHMARK(BM_ReadLongNameProjectAlone)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLongNameInEditor)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -123,6 +208,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The offscreen platform says on every window that it cannot size it.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

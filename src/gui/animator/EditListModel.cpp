@@ -5,6 +5,31 @@
 
 namespace quillon::gui {
 
+namespace {
+
+// Bytes kept at each end of a long cell: more characters than any column shows.
+constexpr std::size_t kCellEndBytes = 4096;
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+QString cellText(std::string_view text)
+{
+    if (text.size() <= 2 * kCellEndBytes)
+        return ui::toQt(text);
+    std::size_t headEnd = kCellEndBytes;
+    while (headEnd > 0 && isContinuationByte(text[headEnd]))
+        --headEnd;
+    std::size_t tailStart = text.size() - kCellEndBytes;
+    while (tailStart < text.size() && isContinuationByte(text[tailStart]))
+        ++tailStart;
+    return ui::toQt(text.substr(0, headEnd)) + QChar(0x2026) + ui::toQt(text.substr(tailStart));
+}
+
 EditListModelBase::EditListModelBase(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent), headings_(std::move(headings))
 {

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 
 #include "animator/EditList.h"
 #include "ui/Text.h"
@@ -50,6 +51,11 @@ private:
     bool syncing_ = false;
 };
 
+// What a cell shows of its text. The views elide the middle of a long text,
+// and laying out megabytes only to elide them would freeze the window, so a
+// text longer than any screen is cut in the middle first (at whole characters).
+QString cellText(std::string_view text);
+
 // Column texts of a kind of row.
 template <typename Row>
 struct RowColumns;
@@ -77,7 +83,7 @@ public:
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
             return {};
-        return ui::toQt(RowColumns<Row>::cell(list_.rows[static_cast<std::size_t>(index.row())], index.column()));
+        return cellText(RowColumns<Row>::cell(list_.rows[static_cast<std::size_t>(index.row())], index.column()));
     }
 
     Selection selection() const override { return list_.selected; }
