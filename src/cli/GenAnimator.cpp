@@ -46,8 +46,7 @@ GeneratorResult saveThenGenerate(const AnimationFields& fields, const FrameSourc
     if (auto refusal = animationRefusal(fields, frames.size()))
         return std::move(*refusal);
     if (!options.saveProject.empty()) {
-        const auto saved =
-            writeProjectText(options.saveProject, formatProject(fields.width, fields.height, fields.loop, frames));
+        const auto saved = writeProjectFile(options.saveProject, fields.width, fields.height, fields.loop, frames);
         if (!saved.ok())
             throw SettingsError("--save-project: " + saved.error);
     }

@@ -18,6 +18,7 @@
 #include "animator/AnimatorTag.h"
 #include "animator/ProjectFile.h"
 #include "animator/TextEncoding.h"
+#include "io/FileAccess.h"
 
 namespace quillon {
 namespace {
@@ -61,6 +62,11 @@ std::string readBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+}
+
+std::string quotedName(const fs::path& file)
+{
+    return "\"" + file.string() + "\"";
 }
 
 AnimationProject example()
@@ -232,6 +238,49 @@ TEST(TextEncoding, Windows1252BecomesUtf8)
     EXPECT_EQ(decodeTextFile("caf\xE9"), "caf\xC3\xA9");
 }
 
+// ASCII as UTF-16, with or without its byte order mark.
+std::string utf16(std::string_view ascii, bool bigEndian, bool mark)
+{
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+        out.push_back(bigEndian ? '\0' : c);
+        out.push_back(bigEndian ? c : '\0');
+    }
+    return out;
+}
+
+const std::string kUtf16Record = "\"1\",\"2\",\"3\",\"a.gif\"\r\n";
+const std::string kJpegStart("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xFF\xDB\0\x43\0", 25);
+
+TEST(TextEncoding, NulBytesTellBinaryFromUtf16)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextShape shape;
+        std::size_t nulAt;
+    };
+    const Case cases[] = {
+        {"empty", "", TextShape::Text, 0},
+        {"UTF-8", "caf\xC3\xA9", TextShape::Text, 0},
+        {"Windows-1252 that starts like a mark", "\xFFp\xFE", TextShape::Text, 0},
+        {"NUL inside a record", std::string("\"1\",\"a\0b\"", 9), TextShape::Binary, 7},
+        {"JPEG", kJpegStart, TextShape::Binary, 5},
+        {"NULs in every other byte, then in both", std::string("a\0b\0\0\0", 6), TextShape::Binary, 2},
+        {"UTF-16LE with its mark", utf16(kUtf16Record, false, true), TextShape::Utf16, 4},
+        {"UTF-16LE without", utf16(kUtf16Record, false, false), TextShape::Utf16, 2},
+        {"UTF-16BE with its mark", utf16(kUtf16Record, true, true), TextShape::Utf16, 3},
+        {"UTF-16BE without", utf16(kUtf16Record, true, false), TextShape::Utf16, 1},
+        {"a mark alone", "\xFF\xFE", TextShape::Utf16, 0},
+        {"UTF-16LE of one character", std::string("x\0", 2), TextShape::Utf16, 2},
+    };
+    for (const auto& c : cases) {
+        const auto found = textShape(c.bytes);
+        EXPECT_EQ(found.shape, c.shape) << c.name;
+        EXPECT_EQ(found.nulAt, c.nulAt) << c.name;
+    }
+}
+
 TEST(ProjectFile, SaveThenOpen)
 {
     Folder dir;
@@ -289,6 +338,28 @@ TEST(ProjectFile, OpensWindows1252Files)
     EXPECT_EQ(loaded.project.frames[0].file, "caf\xC3\xA9.gif");
     EXPECT_EQ(loaded.project.frames[1].file, "\xC3\xBC" "ber.gif");
     EXPECT_EQ(loaded.project.frames[1].url, "na\xC3\xAFve.html");
+}
+
+TEST(ProjectFile, BinaryAndUtf16FilesAreRefused)
+{
+    Folder dir;
+    const auto file = dir / "p.qla";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("\"120\",\"9\0\"\r\n", 12), "it holds a NUL byte at byte 9, which no project file has"},
+        {kJpegStart, "it holds a NUL byte at byte 5, which no project file has"},
+        {utf16(kUtf16Record, false, true),
+         "it is UTF-16 text (a NUL byte at byte 4): save it as UTF-8 or Windows-1252 text"},
+        {utf16(kUtf16Record, true, false),
+         "it is UTF-16 text (a NUL byte at byte 1): save it as UTF-8 or Windows-1252 text"},
+        {"\xFE\xFF", "it is UTF-16 text (a UTF-16 byte order mark): save it as UTF-8 or Windows-1252 text"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        writeBytes(file, bytes);
+        const auto result = readProjectFile(file);
+        EXPECT_EQ(result.reason, reason);
+        EXPECT_EQ(result.error, quotedName(file) + " " + reason.substr(3) + ".");
+        EXPECT_EQ(result.project, AnimationProject{});
+    }
 }
 
 TEST(ProjectFile, EmptyFileReadsLeniently)
@@ -386,11 +457,6 @@ private:
     int fd_ = -1;
 };
 
-std::string quotedName(const fs::path& file)
-{
-    return "\"" + file.string() + "\"";
-}
-
 TEST(ProjectFile, SavingReplacesOnlyRegularFiles)
 {
     Folder dir;
@@ -481,6 +547,53 @@ TEST(ProjectFile, OpeningHasLimits)
     EXPECT_EQ(result.project.frames.size(), 1'000'000u);
 }
 
+// Saving refuses what opening would refuse, with the words opening uses,
+// and keeps the old file; at the limits it saves, and what it saved opens.
+TEST(ProjectFile, EverySavedProjectOpens)
+{
+    Folder dir;
+    const auto file = dir / "anim.qla";
+    const FrameEntry emptyRow{"a.gif", "", "", "", ""};
+    // Placeholders make up most of this record: a width fills it to the byte.
+    const auto fixed = formatProject({"", "1", "2", {emptyRow}}).size();
+    const auto sized = [&](std::size_t bytes) {
+        return AnimationProject{std::string(bytes - fixed, 'w'), "1", "2", {emptyRow}};
+    };
+    const auto bars = [](std::size_t count) {
+        return AnimationProject{"1", "2", "3", {{std::string(count, '|'), "", "", "", ""}}};
+    };
+    struct Case {
+        const char* name;
+        AnimationProject project;
+        std::string reason;  // empty: saved and opened
+    };
+    const Case cases[] = {
+        {"one byte over 64 MiB", sized(kMaxInputBytes + 1), "it is larger than 64 MiB"},
+        {"64 MiB", sized(kMaxInputBytes), ""},
+        {"a name of bars opens as a million and one rows", bars(1'000'000), "it has more than 1 000 000 frames"},
+        {"a million rows", bars(999'999), ""},
+        {"a NUL byte", {"1", "2", "3", {{std::string("a\0.gif", 6), "", "", "", ""}}},
+         "it holds a NUL byte at byte 15, which no project file has"},
+    };
+    const auto old = formatProject(example());
+    for (const auto& c : cases) {
+        writeBytes(file, old);
+        const auto saved = writeProjectFile(file, c.project);
+        EXPECT_EQ(saved.reason, c.reason) << c.name;
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"anim.qla"}) << c.name;
+        if (c.reason.empty()) {
+            const auto opened = readProjectRecord(file);
+            EXPECT_TRUE(opened.ok()) << c.name << ": " << opened.error;
+            continue;
+        }
+        EXPECT_EQ(readBytes(file), old) << c.name;
+        // The record as it would have been written, opened: the same error.
+        writeBytes(file, formatProject(c.project));
+        EXPECT_EQ(readProjectRecord(file).error, saved.error) << c.name;
+        EXPECT_EQ(saved.error, quotedName(file) + " " + c.reason.substr(3) + ".") << c.name;
+    }
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 // Runs `step` in a child whose address space is capped `headroom` bytes
 // above what it uses now; the child's exit status is step's result.
@@ -513,7 +626,7 @@ TEST(ProjectFileDeathTest, AllocationFailureIsAnError)
                                  }),
                 testing::ExitedWithCode(0), "");
     auto big = manyFrames(1000);
-    big.width = std::string(100 << 20, 'w');  // a record larger than the headroom
+    big.width = std::string(48 << 20, 'w');  // a record larger than the headroom, smaller than the limit
     EXPECT_EXIT(underMemoryLimit(32 << 20,
                                  [&] {
                                      const auto r = writeProjectFile(dir / "big.qla", big);

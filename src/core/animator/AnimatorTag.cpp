@@ -114,7 +114,9 @@ FrameColumns buildFrameColumns(std::span<const FrameEntry> frames, ColumnUse use
 
 std::size_t projectListsSize(const FrameSource& frames)
 {
-    return measure(frames, ColumnUse::ProjectFile).total() + 5 * 3;
+    // measure() counts a bar after every entry: a list has one fewer.
+    const std::size_t bars = frames.size() > 0 ? 5 : 0;
+    return measure(frames, ColumnUse::ProjectFile).total() - bars + 5 * 3;
 }
 
 void appendProjectLists(std::string& record, const FrameSource& frames)

@@ -137,6 +137,7 @@ FrameColumns buildFrameColumns(std::span<const FrameEntry> frames, ColumnUse use
 // Fields 4 to 8 of a project record: the five lists, placeholders filled
 // in, each between double quotes, commas before each.
 void appendProjectLists(std::string& record, const FrameSource& frames);
+// The bytes that appendProjectLists appends, exactly.
 std::size_t projectListsSize(const FrameSource& frames);
 
 // The animation editor's fields beside its frames (Anim).

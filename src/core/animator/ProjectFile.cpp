@@ -25,11 +25,18 @@ std::string formatProject(const AnimationProject& project)
     return formatProject(project.width, project.height, project.loop, FrameRows(project.frames));
 }
 
+std::size_t projectRecordSize(std::string_view width, std::string_view height, std::string_view loop,
+                              const FrameSource& frames)
+{
+    // Three quoted texts and two commas, the lists, CR LF.
+    return width.size() + height.size() + loop.size() + 3 * 2 + 2 + projectListsSize(frames) + 2;
+}
+
 std::string formatProject(std::string_view width, std::string_view height, std::string_view loop,
                           const FrameSource& frames)
 {
     std::string record;
-    record.reserve(width.size() + height.size() + loop.size() + 3 * 3 + projectListsSize(frames) + 2);
+    record.reserve(projectRecordSize(width, height, loop, frames));
     for (const auto field : {width, height, loop}) {
         if (!record.empty())
             record.push_back(',');
@@ -99,6 +106,19 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Rows come from the frame names, as ProjectRecord counts them.
+std::size_t frameCountOf(std::string_view text)
+{
+    FieldReader reader(text);
+    for (int i = 0; i < 3; ++i)
+        reader.next();
+    return ValueListReader::entryCount(reader.next());
+}
+
+}  // namespace
+
 ProjectRecord::ProjectRecord(std::string text) : text_(std::move(text))
 {
     FieldReader reader(text_);
@@ -165,6 +185,37 @@ std::string quoted(const std::filesystem::path& file)
     return "\"" + std::string(name.begin(), name.end()) + "\"";
 }
 
+// What opening refuses in a file it could read, as said of the file ("it
+// ..."). Saving asks the same of its record, so that every project it
+// writes opens again.
+constexpr std::string_view kTooLarge = "it is larger than 64 MiB";
+constexpr std::string_view kTooManyFrames = "it has more than 1 000 000 frames";
+
+// Checked before the text is decoded: its size and what shows it is no 8-bit text.
+std::string bytesRefusal(std::string_view bytes)
+{
+    if (bytes.size() > kMaxInputBytes)
+        return std::string(kTooLarge);
+    const auto found = textShape(bytes);
+    const auto at = [&] { return "a NUL byte at byte " + std::to_string(found.nulAt); };
+    switch (found.shape) {
+    case TextShape::Text:
+        return {};
+    case TextShape::Binary:
+        return "it holds " + at() + ", which no project file has";
+    case TextShape::Utf16:
+        return "it is UTF-16 text (" + (found.nulAt > 0 ? at() : "a UTF-16 byte order mark") +
+               "): save it as UTF-8 or Windows-1252 text";
+    }
+    return {};
+}
+
+// "it is ..." said of the file by its name.
+std::string sentence(const std::filesystem::path& file, std::string_view reason)
+{
+    return quoted(file) + " " + std::string(reason.substr(3)) + ".";
+}
+
 ProjectSaveResult saveFailure(const std::filesystem::path& file, const std::string& why)
 {
     return {"Cannot save " + quoted(file) + ": " + why + ".", why};
@@ -197,7 +248,7 @@ ProjectRecordResult loadFailure(const std::filesystem::path& file, const FileOut
     case FileProblem::NotRegular:
         return {{}, quoted(file) + " is not a regular file.", "it is not a regular file"};
     case FileProblem::TooLarge:
-        return {{}, quoted(file) + " is larger than 64 MiB.", "it is larger than 64 MiB"};
+        return {{}, sentence(file, kTooLarge), std::string(kTooLarge)};
     case FileProblem::NoMemory:
         return failure("read", "not enough memory");
     default:
@@ -214,19 +265,47 @@ ProjectRecordResult notEnoughMemory(const std::filesystem::path& file)
 
 ProjectSaveResult writeProjectText(const std::filesystem::path& file, std::string_view record)
 {
+    auto refusal = bytesRefusal(record);
+    if (refusal.empty() && frameCountOf(record) > kMaxProjectFrames)
+        refusal = kTooManyFrames;
+    if (!refusal.empty())
+        return {sentence(file, refusal), refusal};
     const auto outcome = replaceFile(file, record);
     return outcome.ok() ? ProjectSaveResult{} : saveFailure(file, outcome);
 }
 
-ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const AnimationProject& project)
+ProjectSaveResult writeProjectFile(const std::filesystem::path& file, std::string_view width,
+                                   std::string_view height, std::string_view loop, const FrameSource& frames)
 {
+    // Measured first: a record too large to open is never made.
+    if (projectRecordSize(width, height, loop, frames) > kMaxInputBytes)
+        return {sentence(file, kTooLarge), std::string(kTooLarge)};
     std::string record;
     try {
-        record = formatProject(project);
+        record = formatProject(width, height, loop, frames);
     } catch (const std::bad_alloc&) {
         return saveFailure(file, FileOutcome{FileProblem::NoMemory});
     }
     return writeProjectText(file, record);
+}
+
+ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const AnimationProject& project)
+{
+    return writeProjectFile(file, project.width, project.height, project.loop, FrameRows(project.frames));
+}
+
+ProjectRecordResult projectRecordOf(const std::filesystem::path& file, std::string bytes)
+{
+    if (auto refusal = bytesRefusal(bytes); !refusal.empty())
+        return {{}, sentence(file, refusal), std::move(refusal)};
+    try {
+        ProjectRecord record(decodeTextFile(std::move(bytes)));
+        if (record.frameCount() > kMaxProjectFrames)
+            return {{}, sentence(file, kTooManyFrames), std::string(kTooManyFrames)};
+        return {std::move(record), {}, {}};
+    } catch (const std::bad_alloc&) {
+        return notEnoughMemory(file);
+    }
 }
 
 ProjectRecordResult readProjectRecord(const std::filesystem::path& file)
@@ -236,10 +315,7 @@ ProjectRecordResult readProjectRecord(const std::filesystem::path& file)
         const auto outcome = readRegularFile(file, kMaxInputBytes, bytes);
         if (!outcome.ok())
             return loadFailure(file, outcome);
-        ProjectRecord record(decodeTextFile(std::move(bytes)));
-        if (record.frameCount() > kMaxProjectFrames)
-            return {{}, quoted(file) + " has more than 1 000 000 frames.", "it has more than 1 000 000 frames"};
-        return {std::move(record), {}, {}};
+        return projectRecordOf(file, std::move(bytes));
     } catch (const std::bad_alloc&) {
         return notEnoughMemory(file);
     }

@@ -35,6 +35,9 @@ inline constexpr std::size_t kMaxProjectFrames = 1'000'000;
 std::string formatProject(const AnimationProject& project);
 std::string formatProject(std::string_view width, std::string_view height, std::string_view loop,
                           const FrameSource& frames);
+// The size of that record, measured without making it.
+std::size_t projectRecordSize(std::string_view width, std::string_view height, std::string_view loop,
+                              const FrameSource& frames);
 
 // A record as read, kept whole: its fields are views into the text, and its
 // frames are split from the lists as they are handed out, so that reading
@@ -98,17 +101,24 @@ struct ProjectRecordResult {
     bool ok() const { return error.empty(); }
 };
 
-// Written as UTF-8 into a temporary file beside the target, synced, then
-// renamed over it: a failed save leaves the old file as it was. Only a
-// regular file (links followed) that its user may write is replaced.
+// Written as UTF-8 through replaceFile (io/FileAccess.h): a failed save
+// leaves the old file as it was. Only a regular file (links followed) that
+// its user may write is replaced. A record that opening would refuse (too
+// large, too many frames, a NUL byte) is not written, and the error is the
+// one opening would give.
 ProjectSaveResult writeProjectFile(const std::filesystem::path& file, const AnimationProject& project);
+ProjectSaveResult writeProjectFile(const std::filesystem::path& file, std::string_view width,
+                                   std::string_view height, std::string_view loop, const FrameSource& frames);
 ProjectSaveResult writeProjectText(const std::filesystem::path& file, std::string_view record);
 
 // A file that cannot be opened or read is an error, and so is anything but
-// a regular file, a file larger than 64 MiB, a record of more than
-// kMaxProjectFrames frames, and running out of memory. Its content, however
-// short, is read leniently. Text that is not UTF-8 is read as Windows-1252.
+// a regular file, a file larger than 64 MiB, a NUL byte (binary or UTF-16
+// text), a record of more than kMaxProjectFrames frames, and running out
+// of memory. Its content, however short, is read leniently. Text that is
+// not UTF-8 is read as Windows-1252.
 ProjectLoadResult readProjectFile(const std::filesystem::path& file);
 ProjectRecordResult readProjectRecord(const std::filesystem::path& file);
+// The same for bytes already read; `file` only names them in messages.
+ProjectRecordResult projectRecordOf(const std::filesystem::path& file, std::string bytes);
 
 }  // namespace quillon

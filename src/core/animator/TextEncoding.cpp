@@ -1,5 +1,6 @@
 #include "animator/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -94,6 +95,40 @@ std::string windows1252ToUtf8(std::string_view bytes)
             appendUtf8(out, c);
     }
     return out;
+}
+
+namespace {
+
+// ASCII text in UTF-16 has a NUL as every low or every high byte. Judged
+// on the first pairs only: a binary file has NULs in both halves soon.
+bool looksLikeUtf16(std::string_view bytes)
+{
+    constexpr std::size_t kPairs = 64;
+    const std::size_t pairs = std::min(kPairs, bytes.size() / 2);
+    std::size_t highNul = 0;  // little-endian ASCII: the second byte is NUL
+    std::size_t lowNul = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const bool first = bytes[2 * i] == '\0';
+        const bool second = bytes[2 * i + 1] == '\0';
+        if (first && second)
+            return false;
+        highNul += second ? 1 : 0;
+        lowNul += first ? 1 : 0;
+    }
+    return pairs > 0 && ((highNul * 2 >= pairs && lowNul == 0) || (lowNul * 2 >= pairs && highNul == 0));
+}
+
+}  // namespace
+
+TextShapeFound textShape(std::string_view bytes)
+{
+    const auto nul = bytes.find('\0');
+    const std::size_t nulAt = nul == std::string_view::npos ? 0 : nul + 1;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return {TextShape::Utf16, nulAt};
+    if (nulAt == 0)
+        return {};
+    return {looksLikeUtf16(bytes) ? TextShape::Utf16 : TextShape::Binary, nulAt};
 }
 
 std::string decodeTextFile(std::string bytes)

@@ -2,6 +2,7 @@
 // these turn what is read into UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,19 @@ bool isValidUtf8(std::string_view bytes);
 // Every byte read as Windows-1252. The five bytes that code page leaves
 // undefined become the control characters of the same number.
 std::string windows1252ToUtf8(std::string_view bytes);
+
+// What a text file's bytes show of it before it is decoded: text, or a
+// NUL byte, which no text of ours holds. UTF-16 text is told apart (by its
+// byte order mark, or by a NUL in every other byte) so that its reader
+// can be told how to save it.
+enum class TextShape { Text, Binary, Utf16 };
+
+struct TextShapeFound {
+    TextShape shape = TextShape::Text;
+    std::size_t nulAt = 0;  // the first NUL byte, counted from 1; 0 for none (a byte order mark alone)
+};
+
+TextShapeFound textShape(std::string_view bytes);
 
 // UTF-8 as it stands (a leading byte order mark dropped); anything else
 // read as Windows-1252. UTF-8 keeps the bytes' own buffer: no copy.
