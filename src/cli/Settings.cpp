@@ -1,6 +1,9 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "animator/TextEncoding.h"
 
 namespace quillon::cli {
 
@@ -91,6 +94,10 @@ namespace {
 void checkSettingsText(std::string_view text, const std::string& source)
 {
     const auto at = [](std::size_t i) { return " at byte " + std::to_string(i + 1); };
+    if (const auto found = textShape(text); found.shape == TextShape::Utf16) {
+        const auto sign = found.nulAt > 0 ? "a NUL byte" + at(found.nulAt - 1) : std::string("a byte order mark");
+        throw SettingsError(source + ": UTF-16 text (" + sign + "): save the settings as UTF-8");
+    }
     int depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -116,13 +123,124 @@ void checkSettingsText(std::string_view text, const std::string& source)
     }
 }
 
+// nlohmann's own DOM builder, with every list entry counted as it comes,
+// so that too many are refused before they are all held.
+class CountingDomBuilder {
+public:
+    using Json = nlohmann::json;
+    CountingDomBuilder(Json& result, const std::string& source) : dom_(result, true), source_(source) {}
+
+    bool null() { return entry() && dom_.null(); }
+    bool boolean(bool value) { return entry() && dom_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return entry() && dom_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return entry() && dom_.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text)
+    {
+        return entry() && dom_.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return entry() && dom_.string(value); }
+    bool binary(Json::binary_t& value) { return entry() && dom_.binary(value); }
+    bool start_object(std::size_t size)
+    {
+        entry();
+        open_.push_back({false, 0, {}});
+        return dom_.start_object(size);
+    }
+    bool key(Json::string_t& name)
+    {
+        open_.back().key = name;
+        return dom_.key(name);
+    }
+    bool end_object()
+    {
+        open_.pop_back();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t size)
+    {
+        entry();
+        open_.push_back({true, 0, {}});
+        return dom_.start_array(size);
+    }
+    bool end_array()
+    {
+        open_.pop_back();
+        return dom_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e)
+    {
+        return dom_.parse_error(position, token, e);
+    }
+
+private:
+    struct Level {
+        bool list;
+        std::size_t entries;
+        std::string key;  // an object's latest key
+    };
+
+    // A value is an entry of the list it is in.
+    bool entry()
+    {
+        if (open_.empty() || !open_.back().list)
+            return true;
+        ++open_.back().entries;
+        if (++entries_ <= kMaxSettingsEntries)
+            return true;
+        const auto name = listName();
+        if (name == "frames")
+            throw SettingsError(source_ + ": key 'frames': has more than 1 000 000 frames");
+        throw SettingsError(source_ + (name.empty() ? "" : ": key '" + name + "'") +
+                            ": the lists hold more than 1 000 000 entries");
+    }
+
+    // The innermost list's name, as Settings names it ("frames[2].images").
+    std::string listName() const
+    {
+        std::string name;
+        for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+            if (open_[i].list)
+                name += "[" + std::to_string(open_[i].entries - 1) + "]";
+            else
+                name += (name.empty() ? "" : ".") + printableKey(open_[i].key);
+        }
+        return name;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    const std::string& source_;
+    std::vector<Level> open_;
+    std::size_t entries_ = 0;
+};
+
 }  // namespace
+
+std::string printableKey(std::string_view key)
+{
+    std::string out;
+    out.reserve(key.size());
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[7];
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(byte));
+            out.append(escape);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
 
 nlohmann::json parseSettings(std::string_view text, const std::string& source)
 {
     checkSettingsText(text, source);
     try {
-        return nlohmann::json::parse(text);
+        nlohmann::json result;
+        CountingDomBuilder builder(result, source);
+        nlohmann::json::sax_parse(text, &builder);
+        return result;
     } catch (const nlohmann::json::parse_error& e) {
         const auto at = " at byte " + std::to_string(e.byte);
         if (std::string_view(e.what()).find("UTF-8") != std::string_view::npos)
@@ -143,7 +261,11 @@ void Settings::multiline(std::string_view key, std::string& out)
         return;
     if (!value->is_string())
         fail(key, "must be a string");
-    out = toCrLf(value->get_ref<const std::string&>());
+    const auto& s = value->get_ref<const std::string&>();
+    // A text box holds no NUL, on any of its lines.
+    if (s.find('\0') != std::string::npos)
+        fail(key, "cannot hold a NUL character");
+    out = toCrLf(s);
 }
 
 void Settings::boolean(std::string_view key, bool& out)
@@ -221,7 +343,7 @@ void Settings::finish() const
 {
     for (const auto& [key, value] : object_.items()) {
         if (std::find(claimed_.begin(), claimed_.end(), key) == claimed_.end())
-            throw SettingsError(source_ + ": key '" + qualified(key) + "': no such setting");
+            throw SettingsError(source_ + ": key '" + qualified(printableKey(key)) + "': no such setting");
     }
     if (prefix_.empty() && !checks_->refusal.empty())
         throw CheckRefusal(checks_->refusal);

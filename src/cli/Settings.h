@@ -2,6 +2,7 @@
 // its window's controls would hold them.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -28,10 +29,17 @@ struct CheckRefusal : std::runtime_error {
 
 // The deepest nesting a settings text may have; none needs more than three.
 inline constexpr int kMaxSettingsDepth = 8;
+// The most entries a settings text's lists may hold together: an
+// animation's frames. Counted as the text is parsed: a list of many tiny
+// values would otherwise take many times the text's size before a
+// generator could refuse it.
+inline constexpr std::size_t kMaxSettingsEntries = 1'000'000;
 
 // Parses a settings text as JSON, with every failure a SettingsError that
 // names `source` and, where it can, the byte: invalid JSON or UTF-8, a NUL
-// character, nesting deeper than kMaxSettingsDepth, a number too large.
+// character (UTF-16 text named as such), nesting deeper than
+// kMaxSettingsDepth, more than kMaxSettingsEntries list entries, a number
+// too large.
 nlohmann::json parseSettings(std::string_view text, const std::string& source);
 
 class Settings {
@@ -88,6 +96,10 @@ private:
 
 // Why a text cannot stand in a single-line field (a line break, a NUL), or nullptr.
 const char* singleLineProblem(std::string_view text);
+
+// A key from the settings as a message shows it: control characters (a
+// NUL would end the message) written as JSON escapes.
+std::string printableKey(std::string_view key);
 
 // Typed line breaks, "\n" or "\r\n" (or a lone "\r"), as CR LF.
 std::string toCrLf(std::string_view text);

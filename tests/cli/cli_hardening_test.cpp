@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kSixtyFourMiB = 64 * 1024 * 1024;
 const std::string kAnimation = R"j({"width":"120","height":"90","frames":[{"file":"a.gif"}]})j";
 const std::string kRecord =
     "\"120\",\"90\",\"0 - Infinite\",\"a.gif\",\"100\",\"null\",\"null\",\"null\"\r\n";
@@ -79,6 +80,11 @@ TEST(CliInput, NulCharacters)
     expectSettingsError(runCli({"animation"}, R"j({"project":")j" + project + R"j(\u0000x"})j"), "key 'project'",
                         "NUL in a file name");
     expectSettingsError(runCli({"statusbar"}, R"j({"text":"a\u0000b"})j"), "key 'text'", "NUL in a single line");
+    // Multi-line boxes hold no NUL either, on any line.
+    for (const char* generator : {"typewriter", "swirly"}) {
+        expectRun(runCli({generator}, R"j({"text":"a\nb\u0000c"})j"), 2, "",
+                  "quillon-gen: <stdin>: key 'text': cannot hold a NUL character\n", generator);
+    }
     expectSettingsError(runCli({"animation"}, R"j({"frames":[{"file":"a\u0000.gif"}]})j"), "key 'frames[0].file'",
                         "NUL in a frame");
     expectSettingsError(runCli({"animation-wizard"}, R"j({"images":["a\u0000.gif"]})j"), "key 'images[0]'",
@@ -88,6 +94,95 @@ TEST(CliInput, NulCharacters)
                         "NUL character at byte 13", "raw NUL after the object");
     expectSettingsError(runCli({"statusbar"}, std::string(R"({"text":"x"} )") + '\0'), "NUL character at byte 14",
                         "trailing NUL");
+}
+
+// A key the settings misspell is shown whole, control characters escaped.
+TEST(CliInput, KeysInMessagesAreShownWhole)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"j({"te\u0000xt":"x"})j", "key 'te\\u0000xt'"},
+        {R"j({"a\nb\u001F\u007F":1})j", "key 'a\\u000Ab\\u001F\\u007F'"},
+        {R"j({"frames":[{"fi\u0000le":"a"}]})j", "key 'frames[0].fi\\u0000le'"},
+    };
+    for (const auto& [settings, key] : cases) {
+        const auto generator = settings.find("frames") == std::string::npos ? "statusbar" : "animation";
+        const auto r = runCli({generator}, settings);
+        EXPECT_EQ(r.status, 2) << settings;
+        EXPECT_EQ(r.err, "quillon-gen: <stdin>: " + key + ": no such setting\n") << settings;
+    }
+}
+
+TEST(CliInput, Utf16SettingsAreNamed)
+{
+    const auto utf16 = [](std::string_view text, bool bigEndian, bool mark) {
+        std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : text) {
+            out.push_back(bigEndian ? '\0' : c);
+            out.push_back(bigEndian ? c : '\0');
+        }
+        return out;
+    };
+    const std::string settings = R"({"text":"x"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {utf16(settings, false, true), "UTF-16 text (a NUL byte at byte 4)"},
+        {utf16(settings, false, false), "UTF-16 text (a NUL byte at byte 2)"},
+        {utf16(settings, true, false), "UTF-16 text (a NUL byte at byte 1)"},
+        {"\xFF\xFE", "UTF-16 text (a byte order mark)"},
+    };
+    for (const auto& [bytes, what] : cases) {
+        expectRun(runCli({"statusbar"}, bytes), 2, "",
+                  "quillon-gen: <stdin>: " + what + ": save the settings as UTF-8\n", what);
+    }
+}
+
+// Entries are counted as the text is parsed: every list together holds
+// at most a million, and the list that passes the limit is named.
+TEST(CliInput, ListsHoldAMillionEntriesInAll)
+{
+    const auto list = [](std::size_t count, const std::string& entry) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < count; ++i)
+            out += (i ? "," : "") + entry;
+        return out + "]";
+    };
+    struct Case {
+        std::string settings;
+        std::string err;
+    };
+    const Case cases[] = {
+        {R"({"x":)" + list(1'000'000, "0") + "}", "key 'x': no such setting"},
+        {R"({"x":)" + list(1'000'001, "0") + "}", "key 'x': the lists hold more than 1 000 000 entries"},
+        {R"({"x":[)" + list(600'000, "0") + "," + list(400'000, "0") + "]}",
+         "key 'x[1]': the lists hold more than 1 000 000 entries"},
+        {list(1'000'001, "0"), "the lists hold more than 1 000 000 entries"},
+        {R"({"frames":)" + list(1'000'001, "{}") + "}", "key 'frames': has more than 1 000 000 frames"},
+        {R"({"frames":)" + list(1'000'001, "[]") + "}", "key 'frames': has more than 1 000 000 frames"},
+    };
+    for (const auto& c : cases)
+        expectRun(runCli({"statusbar"}, c.settings), 2, "", "quillon-gen: <stdin>: " + c.err + "\n",
+                  c.settings.substr(0, 20));
+}
+
+// 64 MiB of tiny entries is refused at the limit, long before the parsed
+// values could take many times the text's size.
+TEST(CliInput, TinyEntriesAreRefusedWithinFourTimesTheTextsSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+#else
+    TempDir dir;
+    for (const std::string entry : {"{}", "[]", "0"}) {
+        const auto count = (kSixtyFourMiB - 20) / (entry.size() + 1);
+        std::string settings = R"({"frames":[)";
+        settings.reserve(kSixtyFourMiB);
+        for (std::size_t i = 0; i < count; ++i)
+            settings.append(i ? "," : "").append(entry);
+        settings += "]}";
+        const auto file = dir.write("big.json", settings);
+        const auto r = runCli({"animation", file}, {}, CliSetup{.memoryLimitKiB = long(4 * settings.size() / 1024)});
+        expectRun(r, 2, "", "quillon-gen: " + file + ": key 'frames': has more than 1 000 000 frames\n", entry);
+    }
+#endif
 }
 
 TEST(CliInput, InvalidUtf8IsNamed)
