@@ -45,6 +45,7 @@ const QString kSaveQuestion = kCaption + QStringLiteral(": Do you want to save t
 const QString kReturnQuestion = kCaption + QStringLiteral(": Do you want to save this animation before exiting?");
 const QString kOpenQuestion =
     kCaption + QStringLiteral(": Do you want to save this animation before opening another one?");
+const QString kNewQuestion = kCaption + QStringLiteral(": Do you want to save this animation before starting a new one?");
 
 std::string workedExample()
 {
@@ -182,6 +183,20 @@ private:
         entry->trigger();
     }
 
+    // Closes an editor that holds unsaved work, answering No to its question.
+    void discard(gui::AnimWindow& w)
+    {
+        services.queueAnswer(ui::Services::Answer::No);
+        w.close();
+        QVERIFY(!w.isVisible());
+    }
+
+    // A project file as the editor's Save writes it.
+    static void writeProject(const QString& file, const AnimationProject& project)
+    {
+        QVERIFY(writeProjectFile(QFile::encodeName(file).toStdString(), project).ok());
+    }
+
 private slots:
     void init() { startTest(); }
     void cleanup()
@@ -252,7 +267,7 @@ private slots:
         QVERIFY(setProps->isEnabled());
         setProps->click();
         QCOMPARE(services.messages, QStringList{QStringLiteral("Select an image in the list first.")});
-        w->close();
+        discard(*w);
     }
 
     // Cut, copy and paste go through the clipboard; a pasted row has empty
@@ -308,6 +323,8 @@ private slots:
             {frame("a.gif", "", "scroll(r)"), QStringLiteral("scroll"), QStringLiteral("r"),
              QStringLiteral("Scroll In from:"), true, 5, true},
             {frame("a.gif", "", "wobble"), QStringLiteral("wobble"), {}, {}, true, 0, false},
+            // A project's placeholder for no transition shows as none.
+            {frame("a.gif", "100", "null"), {}, {}, QStringLiteral("Direction:"), true, 0, false},
         };
         for (const auto& c : cases) {
             gui::ImgPropsWindow d(*context, c.row, nullptr);
@@ -392,6 +409,10 @@ private slots:
              {[](QWidget* d) { child(d, "Text1")->setText("-3"); }},
              frame("a.gif", "-3"),
              1},
+            {"the placeholder stays when no transition is chosen", frame("a.gif", "100", "null"), {},
+             frame("a.gif", "100", "null"), 0},
+            {"a chosen transition replaces the placeholder", frame("a.gif", "100", "null"),
+             {pick("Combo3", "shutter")}, frame("a.gif", "100", "shutter"), 0},
             {"a reopened code keeps its direction",
              frame("a.gif", "250", "slidein(3)", "x.html", "s.au"),
              {},
@@ -420,7 +441,156 @@ private slots:
                          child<QPushButton>(props, "Command2")->click();
                      });
         QCOMPARE(w->frames().rows()[0], frame("a.gif", "250"));
-        w->close();
+        discard(*w);
+    }
+
+    // A project stores a frame without transition as "null". OK on its
+    // unchanged properties leaves the row, the saved mark and the tag alone.
+    void openedPlaceholderSurvivesOk()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sun.qla"));
+        const AnimationProject project{"120", "90", "0 - Infinite",
+                                       {frame("sun1.gif"), frame("sun2.gif", "-1", "slidein(3)", "next.html")}};
+        writeProject(file, project);
+        auto w = openEditor();
+        services.queueOpenFile(file);
+        menu(*w, "mnuOpen");
+        const FrameEntry opened = frame("sun1.gif", "100", "null", "null", "null");
+        QCOMPARE(w->frames().rows().size(), std::size_t(2));
+        QCOMPARE(w->frames().rows()[0], opened);
+
+        QStringList shown;  // the transition box and the direction label
+        inProperties([&] { clickCell(*w, 0, 2, true); },
+                     [&](QWidget* props) {
+                         shown << child<QComboBox>(props, "Combo3")->currentText()
+                               << child<QLabel>(props, "Label6")->text();
+                         child<QPushButton>(props, "Command1")->click();
+                     });
+        QCOMPARE(shown, (QStringList{QString(), QStringLiteral("Direction:")}));
+        QCOMPARE(w->frames().rows()[0], opened);
+        QVERIFY(w->isSaved());
+
+        child<QPushButton>(w.get(), "Command2")->click();  // no save question: nothing changed
+        AnimationSettings s;
+        applyProject(project, s);
+        QCOMPARE(context->generatedCode, animationEditorTag(s));
+    }
+
+    // Cancel, Escape, the title bar and Return to Main menu ask the same
+    // question while work is unsaved: Cancel, or a save that did not write,
+    // keeps the editor; No closes it; Yes closes it once the file is written.
+    void everyWayOfClosingAsks()
+    {
+        QTemporaryDir dir;
+        using Close = std::function<void(gui::AnimWindow&)>;
+        const std::pair<const char*, Close> ways[] = {
+            {"Cancel", [](gui::AnimWindow& w) { child<QPushButton>(&w, "Command4")->click(); }},
+            {"Escape", [](gui::AnimWindow& w) { QTest::keyClick(child(&w, "Text20"), Qt::Key_Escape); }},
+            {"title bar", [](gui::AnimWindow& w) { w.close(); }},
+            {"Return to Main menu", [this](gui::AnimWindow& w) { menu(w, "mnuReturn"); }},
+        };
+        int written = 0;
+        for (const auto& [name, close] : ways) {
+            auto w = openEditor();
+            w->frames().add(frame("a.gif"));
+            services.questions.clear();
+            services.queueAnswer(ui::Services::Answer::Cancel);
+            close(*w);
+            QVERIFY2(w->isVisible(), name);
+            services.queueAnswer(ui::Services::Answer::Yes);
+            services.queueSaveFile(std::nullopt);
+            close(*w);
+            QVERIFY2(w->isVisible(), name);
+            QCOMPARE(services.questions, QStringList(2, kReturnQuestion));
+
+            const bool save = (written++ % 2) == 1;
+            services.queueAnswer(save ? ui::Services::Answer::Yes : ui::Services::Answer::No);
+            const QString file = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".qla"));
+            if (save)
+                services.queueSaveFile(file);
+            close(*w);
+            QVERIFY2(!w->isVisible(), name);
+            QCOMPARE(w->result(), int(QDialog::Rejected));
+            QCOMPARE(QFile::exists(file), save);
+        }
+        QVERIFY(context->generatedCode.empty());
+    }
+
+    // New, Open and closing ask only when they would lose work: frames or
+    // typed applet fields that no save or open holds.
+    void questionsOnlyWhenWorkWouldBeLost()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("one.qla"));
+        writeProject(file, AnimationProject{"120", "90", "2 times", {frame("a.gif")}});
+        using Step = std::function<void(gui::AnimWindow&)>;
+        const Step openFile = [&](gui::AnimWindow& w) {
+            services.queueOpenFile(file);
+            menu(w, "mnuOpen");
+        };
+        struct Case {
+            const char* name;
+            std::vector<Step> steps;
+            bool asks;
+        };
+        const std::vector<Case> cases{
+            {"a fresh editor", {}, false},
+            {"the loop box alone",
+             {[](gui::AnimWindow& w) { child<QComboBox>(&w, "Combo3")->setEditText(QStringLiteral("2 times")); }},
+             false},
+            {"a frame added and deleted again",
+             {[](gui::AnimWindow& w) {
+                 w.frames().add(frame("a.gif"));
+                 w.frames().select(0);
+                 w.frames().removeSelected();
+             }},
+             false},
+            {"a typed width", {[](gui::AnimWindow& w) { child(&w, "Text20")->setText(QStringLiteral("1")); }}, true},
+            {"a typed height", {[](gui::AnimWindow& w) { child(&w, "Text21")->setText(QStringLiteral("1")); }}, true},
+            {"a typed background", {[](gui::AnimWindow& w) { child(&w, "Text1")->setText(QStringLiteral("1,2,3")); }},
+             true},
+            {"a frame", {[](gui::AnimWindow& w) { w.frames().add(frame("a.gif")); }}, true},
+            {"an opened project", {openFile}, false},
+            {"an opened project, a frame's properties OK'd unchanged",
+             {openFile,
+              [&](gui::AnimWindow& w) {
+                  inProperties([&] { clickCell(w, 0, 0, true); },
+                               [](QWidget* props) { child<QPushButton>(props, "Command1")->click(); });
+              }},
+             false},
+            {"an opened project, its loop changed",
+             {openFile, [](gui::AnimWindow& w) { child<QComboBox>(&w, "Combo3")->setEditText(QStringLiteral("3 times")); }},
+             true},
+        };
+        struct Action {
+            const char* entry;  // a File menu entry, or Escape
+            QString question;
+        };
+        const Action actions[] = {{"mnuOpen", kOpenQuestion}, {"mnuNew", kNewQuestion}, {nullptr, kReturnQuestion}};
+        for (const Case& c : cases) {
+            for (const Action& action : actions) {
+                const QByteArray what = QByteArray(c.name) + " / " + (action.entry ? action.entry : "Escape");
+                auto w = openEditor();
+                for (const Step& step : c.steps)
+                    step(*w);
+                services.questions.clear();
+                if (c.asks)
+                    services.queueAnswer(ui::Services::Answer::Cancel);
+                else if (action.entry == QByteArray("mnuOpen"))
+                    services.queueOpenFile(std::nullopt);
+                if (action.entry)
+                    menu(*w, action.entry);
+                else
+                    QTest::keyClick(child(w.get(), "Text20"), Qt::Key_Escape);
+                QVERIFY2(services.questions == (c.asks ? QStringList{action.question} : QStringList{}), what);
+                if (c.asks)
+                    discard(*w);
+                else
+                    w->close();
+                QVERIFY2(services.problems().isEmpty(), what + ": " + services.problems().toUtf8());
+            }
+        }
     }
 
     void numberChecksAreTheEngines()
@@ -470,7 +640,7 @@ private slots:
         child<QPushButton>(w.get(), "Command2")->click();
         QCOMPARE(services.questions, (QStringList{kSaveQuestion, kSaveQuestion}));
         QVERIFY(w->isVisible());
-        w->close();
+        discard(*w);
     }
 
     // The saved mark is set only by a written file (or Done), and cleared by every change.
@@ -582,8 +752,7 @@ private slots:
         QCOMPARE(child(w.get(), "Text20")->text(), QString());
         QCOMPARE(child(w.get(), "Text1")->text(), QString());
 
-        services.queueAnswer(ui::Services::Answer::No);
-        services.queueOpenFile(file);
+        services.queueOpenFile(file);  // an emptied editor has nothing to lose: no question
         menu(*w, "mnuOpen");
         QCOMPARE(w->frames().rows()[0], frame("sun1.gif", "100", "null", "null", "null"));
         QCOMPARE(w->frames().rows()[1], frame("sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"));
@@ -636,7 +805,7 @@ private slots:
             QCOMPARE(child<QComboBox>(w.get(), "Combo3")->currentText(), QStringLiteral("2 times"));
             QVERIFY(!w->isSaved());
         }
-        w->close();
+        discard(*w);
     }
 
     // The real save dialog of the program asks before replacing a file.
@@ -671,7 +840,6 @@ private slots:
         QVERIFY(writeProjectFile(QFile::encodeName(file).toStdString(), project).ok());
 
         auto w = openEditor();
-        services.queueAnswer(ui::Services::Answer::No);
         services.queueOpenFile(file);
         menu(*w, "mnuOpen");
         QCOMPARE(child<QTableView>(w.get(), "List1")->model()->rowCount(), 1000);
@@ -719,7 +887,7 @@ private slots:
         const QString more = QDir(folder_->path()).canonicalPath() + QStringLiteral("/more");
         QCOMPARE(w->picker()->folder(), more);
         QCOMPARE(files->model()->rowCount(), 0);
-        w->close();
+        discard(*w);
         auto again = openEditor();
         QCOMPARE(again->picker()->folder(), more);
         again->close();

@@ -297,7 +297,8 @@ void AnimWindow::openProperties()
         return;
     }
     ImgPropsWindow dialog(context(), *row, this);
-    if (dialog.exec() == QDialog::Accepted)
+    // OK on an unchanged dialog is no change to the animation.
+    if (dialog.exec() == QDialog::Accepted && dialog.row() != *row)
         frames_.replaceSelected(dialog.row());
 }
 
@@ -330,9 +331,18 @@ bool AnimWindow::saveFirst(const QString& question)
     return false;
 }
 
+bool AnimWindow::hasUnsavedWork() const
+{
+    if (saved_)
+        return false;
+    // The loop box always holds a text; on its own it is no work.
+    return !frames_.rows().empty() || !width_->text().isEmpty() || !height_->text().isEmpty() ||
+           !background_->text().isEmpty();
+}
+
 void AnimWindow::fileNew()
 {
-    if (!saved_ && !saveFirst(tr("Do you want to save this animation before starting a new one?")))
+    if (hasUnsavedWork() && !saveFirst(tr("Do you want to save this animation before starting a new one?")))
         return;
     frames_.clearAll();
     background_->clear();
@@ -343,7 +353,7 @@ void AnimWindow::fileNew()
 
 void AnimWindow::fileOpen()
 {
-    if (!saved_ && !saveFirst(tr("Do you want to save this animation before opening another one?")))
+    if (hasUnsavedWork() && !saveFirst(tr("Do you want to save this animation before opening another one?")))
         return;
     const auto file =
         services().openFile(this, ui::FileRequest{tr("Open Animation"), ui::toQt(kProjectFileFilter), 2, {}});
@@ -378,15 +388,20 @@ void AnimWindow::fileSave()
 
 void AnimWindow::returnToMain()
 {
-    if (!saved_ && !saveFirst(tr("Do you want to save this animation before exiting?")))
-        return;
     reject();
+}
+
+void AnimWindow::reject()
+{
+    if (hasUnsavedWork() && !saveFirst(tr("Do you want to save this animation before exiting?")))
+        return;
+    Window::reject();
 }
 
 void AnimWindow::done()
 {
     const auto result = generateAnimation(settings());
-    if (!result.refused() && !saved_) {
+    if (!result.refused() && hasUnsavedWork()) {
         const QString question = tr("Do you want to save this animation as a file?") + QStringLiteral("\r\n") +
                                  tr("By saving as a file you can later edit your animation.");
         if (!saveFirst(question))

@@ -30,6 +30,9 @@ public:
     ui::ImagePicker* picker() const { return picker_; }
     // Whether the animation as it stands is in a file (or was generated).
     bool isSaved() const { return saved_; }
+    // Frames or typed applet fields that no save or open holds: what
+    // closing, New or Open would lose.
+    bool hasUnsavedWork() const;
 
     void addImage();
     void cut();
@@ -42,6 +45,9 @@ public:
     void fileSave();
     void returnToMain();
     void done();
+    // Every way of closing (Cancel, Escape, the title bar) asks first
+    // while there is unsaved work.
+    void reject() override;
 
 private:
     AnimationSettings settings() const;

@@ -142,7 +142,7 @@ ImgPropsWindow::ImgPropsWindow(ui::AppContext& context, const FrameEntry& row, Q
     pause_->setText(ui::toQt(row_.pause));
     url_->setText(ui::toQt(row_.url));
     sound_->setText(ui::toQt(row_.sound));
-    if (!row_.transition.empty())
+    if (!row_.transition.empty() && !holdsPlaceholder())
         transition_->setEditText(ui::toQt(transitionNameOf(row_.transition)));
     applyTransition(transition_->currentText());
     if (transition_->currentText() == QLatin1String("overwrite"))
@@ -150,6 +150,11 @@ ImgPropsWindow::ImgPropsWindow(ui::AppContext& context, const FrameEntry& row, Q
     const auto direction = directionOf(row_.transition);
     if (!direction.empty())
         direction_->setEditText(ui::toQt(direction));
+}
+
+bool ImgPropsWindow::holdsPlaceholder() const
+{
+    return row_.transition == kNoValue;
 }
 
 void ImgPropsWindow::applyTransition(const QString& name)
@@ -215,7 +220,9 @@ void ImgPropsWindow::ok()
     if (pause_->text().isEmpty())
         pause_->setText(QString::fromLatin1(kDefaultPause.data(), static_cast<qsizetype>(kDefaultPause.size())));
     row_.pause = ui::fieldText(pause_);
-    row_.transition = code;
+    // No transition chosen keeps the placeholder that came with the row.
+    if (!code.empty() || !holdsPlaceholder())
+        row_.transition = code;
     row_.url = ui::fieldText(url_);
     row_.sound = ui::fieldText(sound_);
     accept();

@@ -27,6 +27,9 @@ public:
     void chooseTransition(const QString& name);
 
 private:
+    // An opened project stores "no transition" as "null"; the dialog takes
+    // it for no transition.
+    bool holdsPlaceholder() const;
     // The table's row for a name: labels and direction box.
     void applyTransition(const QString& name);
     void pauseUntilClick(bool checked);

@@ -46,10 +46,14 @@ public:
     static void closeAllModals()
     {
         while (auto* modal = QApplication::activeModalWidget()) {
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
+            if (QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->reject();
-            else
+                // A window that asks before closing stays open on a cancelled question.
+                if (dialog && dialog->isVisible())
+                    dialog->done(QDialog::Rejected);
+            } else {
                 modal->close();
+            }
             QApplication::processEvents();
         }
     }
