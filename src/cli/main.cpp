@@ -67,8 +67,8 @@ bool writePlayer(const std::string& dir)
 {
     const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     const std::string path = folder + std::string(quillon::kPlayerFileName);
-    if (!quillon::replaceFile(path, quillon::playerScript()).ok()) {
-        std::cerr << "quillon-gen: " << path << ": cannot write the file\n";
+    if (const auto outcome = quillon::replaceFile(path, quillon::playerScript()); !outcome.ok()) {
+        std::cerr << "quillon-gen: " << path << ": cannot write the file: " << quillon::problemText(outcome) << "\n";
         return false;
     }
     return true;
@@ -150,6 +150,8 @@ namespace {
 int run(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // A save cut short by a signal leaves no temporary file.
+    quillon::installTemporaryFileCleanup();
     const auto generators = quillon::cli::allGenerators();
 
     bool advice = false;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,67 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText
     return runCli(args, stdinText, CliSetup{});
 }
 
+namespace {
+
+// The test's environment, with `extra` (NAME=value) replacing variables of the same name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra)
+{
+    std::vector<std::string> envText = extra;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const auto& mine : extra)
+            replaced = replaced || mine.starts_with(name);
+        if (!replaced)
+            envText.push_back(entry);
+    }
+    return envText;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> out;
+    for (auto& t : texts)
+        out.push_back(t.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+}  // namespace
+
+pid_t startCli(const std::vector<std::string>& args, const std::string& stdinFile,
+               const std::vector<std::string>& env)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> all{QUILLON_GEN_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    auto argv = pointers(all);
+    auto envText = environmentWith(env);
+    auto envp = pointers(envText);
+    // The signals a test sends do what they do by default, even where the
+    // test itself runs with them ignored or blocked (in the background).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&signals, signal);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText, const CliSetup& setup)
 {
     TempDir io;
@@ -66,26 +128,10 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText
         all = {"/bin/sh", "-c", "ulimit -v " + std::to_string(setup.memoryLimitKiB) + " && exec \"$0\" \"$@\""};
     all.push_back(QUILLON_GEN_PATH);
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
+    auto argv = pointers(all);
     // The setup's variables replace the test's own of the same name.
-    std::vector<std::string> envText = setup.env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const auto name = entry.substr(0, entry.find('=') + 1);
-        bool replaced = false;
-        for (const auto& mine : setup.env)
-            replaced = replaced || mine.starts_with(name);
-        if (!replaced)
-            envText.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (auto& e : envText)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    auto envText = environmentWith(setup.env);
+    auto envp = pointers(envText);
 
     pid_t pid = 0;
     CliRun run;

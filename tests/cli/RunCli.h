@@ -1,6 +1,8 @@
 // Runs the real quillon-gen executable with a settings text on a file.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ struct CliSetup {
     long memoryLimitKiB = 0;            // ulimit -v for the run, 0 for none
 };
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText, const CliSetup& setup);
+
+// Starts quillon-gen and returns its process id (-1 if it could not start)
+// without waiting for it; its output goes to /dev/null. It inherits the
+// test's descriptors that are not close-on-exec.
+pid_t startCli(const std::vector<std::string>& args, const std::string& stdinFile,
+               const std::vector<std::string>& env);
 
 // A settings error: exit 2, nothing on stdout, one line on stderr that
 // contains `mentions`. `context` names the case in failure messages.

@@ -3,12 +3,18 @@
 // a hang or a file that should have been left alone.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -298,37 +304,169 @@ std::vector<std::string> lines(const std::string& text)
     return out;
 }
 
-TEST(CliSaveProject, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter)
+// Whether the folder's file system makes files without a name (O_TMPFILE).
+bool offersUnnamedFiles(const std::string& folder)
 {
-    TempDir dir;
-    const auto folder = fs::canonical(dir.path("")).string();
-    const auto target = folder + "/anim.qla";
-    dir.write("anim.qla", "old");
-    const auto log = dir.path("spy.log");
-    const std::vector<std::string> env{"LD_PRELOAD=" QUILLON_SYNC_SPY, "QUILLON_SPY_LOG=" + log,
-                                       "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
-    auto r = runCli({"--save-project", target, "animation"}, kAnimation, CliSetup{.env = env});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(TempDir::read(target), kRecord);
-    const auto calls = lines(TempDir::read(log));
-    ASSERT_EQ(calls.size(), 3u) << TempDir::read(log);
-    const auto temporary = calls[0].substr(std::string("fsync ").size());
-    EXPECT_TRUE(calls[0].starts_with("fsync " + folder + "/.")) << calls[0];
-    EXPECT_EQ(calls[1], "rename " + temporary + " " + target);
-    EXPECT_EQ(calls[2], "fsync " + folder);
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
 
-    // A sync that fails leaves the old file and no temporary.
-    auto failing = env;
-    failing.push_back("QUILLON_SPY_FAIL_FSYNC=1");
-    r = runCli({"--save-project", target, "animation"}, "{\"width\":\"7\"" + kAnimation.substr(kAnimation.find(',')),
-               CliSetup{.env = failing});
-    expectSettingsError(r, "Input/output error", "failing fsync");
-    EXPECT_EQ(TempDir::read(target), kRecord);
+std::vector<std::string> namesIn(const std::string& folder)
+{
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"anim.qla", "spy.log"}));
+    return names;
+}
+
+std::vector<std::string> spyEnvironment(const std::string& log)
+{
+    return {"LD_PRELOAD=" QUILLON_SYNC_SPY, "QUILLON_SPY_LOG=" + log,
+            "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+}
+
+// The new text is synced before it gets a name, the rename follows, and the
+// folder is synced after it: without a name of its own (O_TMPFILE) and, where
+// the system offers none, under a hidden one.
+TEST(CliSaveProject, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter)
+{
+    for (const bool unnamed : {true, false}) {
+        TempDir dir;
+        const auto folder = fs::canonical(dir.path("")).string();
+        if (unnamed && !offersUnnamedFiles(folder)) {
+            std::cout << "[ NOTE     ] " << folder << " makes no unnamed files: that way is not tested\n";
+            continue;
+        }
+        const auto target = folder + "/anim.qla";
+        dir.write("anim.qla", "old");
+        const auto log = dir.path("spy.log");
+        auto env = spyEnvironment(log);
+        if (!unnamed)
+            env.push_back("QUILLON_SPY_NO_TMPFILE=1");
+        auto r = runCli({"--save-project", target, "animation"}, kAnimation, CliSetup{.env = env});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(TempDir::read(target), kRecord);
+        const auto calls = lines(TempDir::read(log));
+        std::string temporary;
+        if (unnamed) {
+            ASSERT_EQ(calls.size(), 4u) << TempDir::read(log);
+            EXPECT_TRUE(calls[0].starts_with("fsync " + folder + "/#")) << calls[0];
+            EXPECT_TRUE(calls[0].ends_with(" (deleted)")) << calls[0];
+            EXPECT_TRUE(calls[1].starts_with("linkat /proc/self/fd/")) << calls[1];
+            temporary = calls[1].substr(calls[1].rfind(' ') + 1);
+        } else {
+            ASSERT_EQ(calls.size(), 3u) << TempDir::read(log);
+            temporary = calls[0].substr(std::string("fsync ").size());
+        }
+        EXPECT_TRUE(temporary.starts_with(folder + "/.quillon-")) << temporary;
+        EXPECT_EQ(calls[calls.size() - 2], "rename " + temporary + " " + target);
+        EXPECT_EQ(calls.back(), "fsync " + folder);
+
+        // A sync that fails leaves the old file and no temporary.
+        env.push_back("QUILLON_SPY_FAIL_FSYNC=1");
+        r = runCli({"--save-project", target, "animation"},
+                   "{\"width\":\"7\"" + kAnimation.substr(kAnimation.find(',')), CliSetup{.env = env});
+        expectSettingsError(r, "Input/output error", "failing fsync");
+        EXPECT_EQ(TempDir::read(target), kRecord);
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"anim.qla", "spy.log"}));
+    }
+}
+
+// quillon-gen killed in the middle of a save, while the spy holds it in the
+// new text's fsync: the old file stays, and nothing else is left.
+TEST(CliSaveProject, ASaveCutShortBySignalLeavesNothingBehind)
+{
+    struct Case {
+        int signal;
+        bool unnamed;  // else the system seems to offer no O_TMPFILE
+    };
+    const Case cases[] = {
+        {SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGTERM, true}, {SIGKILL, true},
+    };
+    TempDir input;
+    const auto settings = input.write("settings.json", kAnimation);
+    for (const auto& c : cases) {
+        const std::string name = strsignal(c.signal) + std::string(c.unnamed ? ", unnamed" : ", named");
+        TempDir dir;
+        const auto folder = fs::canonical(dir.path("")).string();
+        if (c.unnamed && !offersUnnamedFiles(folder)) {
+            std::cout << "[ NOTE     ] " << folder << " makes no unnamed files: " << name << " is not tested\n";
+            continue;
+        }
+        const auto target = dir.write("anim.qla", "old");
+
+        // The spy reports on the pipe once it holds the save; only the child keeps its writing end.
+        int report[2];
+        ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+        ASSERT_EQ(::fcntl(report[1], F_SETFD, 0), 0);
+        auto env = spyEnvironment(input.path("spy.log"));
+        env.push_back("QUILLON_SPY_PAUSE_FD=" + std::to_string(report[1]));
+        if (!c.unnamed)
+            env.push_back("QUILLON_SPY_NO_TMPFILE=1");
+        const pid_t pid = startCli({"--save-project", target, "animation"}, settings, env);
+        ::close(report[1]);
+        ASSERT_GT(pid, 0) << name;
+        std::string said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, static_cast<std::size_t>(n));
+        ::close(report[0]);
+
+        // Held part way: a named temporary is there to be cleaned up; an unnamed one shows nowhere.
+        EXPECT_TRUE(said.starts_with("paused in fsync of " + folder + (c.unnamed ? "/#" : "/.quillon-"))) << said;
+        EXPECT_EQ(namesIn(folder).size(), c.unnamed ? 1u : 2u) << name;
+        ASSERT_EQ(::kill(pid, c.signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << name << ": status " << status;
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"anim.qla"}) << name;
+        EXPECT_EQ(TempDir::read(target), "old") << name;
+    }
+}
+
+TEST(CliProject, BinaryAndUtf16ProjectsAreRefused)
+{
+    TempDir dir;
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("\"120\",\"90\",\"2\",\"a\0.gif\"\r\n", 22), "holds a NUL byte at byte 18, which no project file has"},
+        {std::string("\xFF\xD8\xFF\xDB\0\x43\0\x08", 8), "holds a NUL byte at byte 5, which no project file has"},
+        {std::string("\xFF\xFE\"\0" "1\0\"\0", 8),
+         "is UTF-16 text (a NUL byte at byte 4): save it as UTF-8 or Windows-1252 text"},
+    };
+    for (const auto& [bytes, what] : cases) {
+        const auto project = dir.write("p.qla", bytes);
+        expectRun(runCli({"animation"}, projectSettings(project)), 2, "",
+                  "quillon-gen: <stdin>: key 'project': \"" + project + "\" " + what + ".\n", what);
+    }
+}
+
+// What saving would write but opening refuse is not saved: the error is
+// the one opening would give, and the old file stays.
+TEST(CliSaveProject, WhatCouldNotOpenAgainIsNotSaved)
+{
+    TempDir dir;
+    const auto target = dir.write("out.qla", "old");
+    // Placeholders for the empty lists push a project that opened past the limit.
+    const std::string tail = "\",\"1\",\"2\",\"a|b\"\r\n";
+    const auto nearlyFull = dir.write("in.qla", "\"" + std::string(kSixtyFourMiB - 1 - tail.size(), 'w') + tail);
+    struct Case {
+        std::string settings;
+        std::string what;
+    };
+    const Case cases[] = {
+        {projectSettings(nearlyFull), "is larger than 64 MiB."},
+        {R"({"width":"1","height":"2","frames":[{"file":")" + std::string(1'000'000, '|') + R"("}]})",
+         "has more than 1 000 000 frames."},
+    };
+    for (const auto& c : cases) {
+        expectRun(runCli({"--save-project", target, "animation"}, c.settings), 2, "",
+                  "quillon-gen: --save-project: \"" + target + "\" " + c.what + "\n", c.what);
+        EXPECT_EQ(TempDir::read(target), "old");
+    }
 }
 
 TEST(CliProject, OnlyRegularFilesOfBoundedSizeAreOpened)

@@ -2,6 +2,8 @@
 // snippet wrapped in a page that loads it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RunCli.h"
 
 namespace quillon::test {
@@ -24,11 +26,20 @@ TEST(CliPlayer, PlayerWritesTheScriptFileUnchanged)
     EXPECT_EQ(TempDir::read(dir.path("quillon-player.js")), written);
 }
 
-TEST(CliPlayer, PlayerIntoAFolderThatIsNotThereIsASettingsError)
+TEST(CliPlayer, AScriptThatCannotBeWrittenIsASettingsErrorWithItsReason)
 {
     TempDir dir;
-    const auto r = runCli({"--player", dir.path("missing/deeper")});
-    expectSettingsError(r, "missing/deeper/quillon-player.js", "--player into a missing folder");
+    std::filesystem::create_directory(dir.path("quillon-player.js"));
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.path("missing/deeper"), "No such file or directory"},
+        {dir.path(""), "it is a folder"},
+    };
+    for (const auto& [folder, reason] : cases) {
+        expectRun(runCli({"--player", folder}), 2, "",
+                  "quillon-gen: " + folder + (folder.ends_with("/") ? "" : "/") +
+                      "quillon-player.js: cannot write the file: " + reason + "\n",
+                  folder);
+    }
     expectSettingsError(runCli({"--player"}), "--player", "--player without a folder");
 }
 

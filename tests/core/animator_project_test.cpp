@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -267,6 +268,7 @@ TEST(TextEncoding, NulBytesTellBinaryFromUtf16)
         {"NUL inside a record", std::string("\"1\",\"a\0b\"", 9), TextShape::Binary, 7},
         {"JPEG", kJpegStart, TextShape::Binary, 5},
         {"NULs in every other byte, then in both", std::string("a\0b\0\0\0", 6), TextShape::Binary, 2},
+        {"NULs in every other byte, beside control codes", std::string("\0C\0\x08", 4), TextShape::Binary, 1},
         {"UTF-16LE with its mark", utf16(kUtf16Record, false, true), TextShape::Utf16, 4},
         {"UTF-16LE without", utf16(kUtf16Record, false, false), TextShape::Utf16, 2},
         {"UTF-16BE with its mark", utf16(kUtf16Record, true, true), TextShape::Utf16, 3},
@@ -314,6 +316,54 @@ TEST(ProjectFile, ReplacesAnExistingFileKeepingItsPermissions)
     EXPECT_EQ(readBytes(file), formatProject(example()));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The file is replaced by a new one: a hard link elsewhere keeps the old text.
+TEST(ProjectFile, SavingMakesANewFile)
+{
+    Folder dir;
+    const auto file = dir / "anim.qla";
+    writeBytes(file, "old");
+    fs::create_hard_link(file, dir / "other.qla");
+    ASSERT_TRUE(writeProjectFile(file, example()).ok());
+    EXPECT_EQ(readBytes(file), formatProject(example()));
+    EXPECT_EQ(readBytes(dir / "other.qla"), "old");
+}
+
+std::pair<uid_t, gid_t> ownerOf(const fs::path& file)
+{
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return {st.st_uid, st.st_gid};
+}
+
+TEST(ProjectFile, SavingKeepsTheOwnerAndGroupWhereTheSaverMayGiveThem)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give files to other users";
+    Folder dir;
+    fs::permissions(dir / "", fs::perms::all);
+    const auto file = dir / "anim.qla";
+    writeBytes(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), 4001, 4002), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+
+    // Root may give both back.
+    ASSERT_TRUE(writeProjectFile(file, example()).ok());
+    EXPECT_EQ(ownerOf(file), (std::pair<uid_t, gid_t>{4001, 4002}));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0664));
+
+    // Another user of the file's group: the group stays, the owner is the saver.
+    EXPECT_EXIT(
+        {
+            const gid_t groups[] = {4002};
+            const bool becameUser = ::setgroups(1, groups) == 0 && ::setgid(4003) == 0 && ::setuid(4004) == 0;
+            std::_Exit(becameUser && writeProjectFile(file, manyFrames(3)).ok() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readBytes(file), formatProject(manyFrames(3)));
+    EXPECT_EQ(ownerOf(file), (std::pair<uid_t, gid_t>{4004, 4002}));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0664));
 }
 
 TEST(ProjectFile, SavingThroughALinkKeepsTheLink)

@@ -99,21 +99,28 @@ std::string windows1252ToUtf8(std::string_view bytes)
 
 namespace {
 
-// ASCII text in UTF-16 has a NUL as every low or every high byte. Judged
-// on the first pairs only: a binary file has NULs in both halves soon.
+bool isControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
+// Latin text in UTF-16 has a NUL as every low or every high byte, beside a
+// character that is no control code. Judged on the first pairs only: a
+// binary file soon has NULs in both halves, or beside a control code.
 bool looksLikeUtf16(std::string_view bytes)
 {
     constexpr std::size_t kPairs = 64;
     const std::size_t pairs = std::min(kPairs, bytes.size() / 2);
-    std::size_t highNul = 0;  // little-endian ASCII: the second byte is NUL
+    std::size_t highNul = 0;  // little-endian: the second byte is NUL
     std::size_t lowNul = 0;
     for (std::size_t i = 0; i < pairs; ++i) {
-        const bool first = bytes[2 * i] == '\0';
-        const bool second = bytes[2 * i + 1] == '\0';
-        if (first && second)
+        const char first = bytes[2 * i];
+        const char second = bytes[2 * i + 1];
+        if ((first == '\0' && (second == '\0' || isControl(second))) || (second == '\0' && isControl(first)))
             return false;
-        highNul += second ? 1 : 0;
-        lowNul += first ? 1 : 0;
+        highNul += second == '\0' ? 1 : 0;
+        lowNul += first == '\0' ? 1 : 0;
     }
     return pairs > 0 && ((highNul * 2 >= pairs && lowNul == 0) || (lowNul * 2 >= pairs && highNul == 0));
 }

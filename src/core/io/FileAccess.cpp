@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <system_error>
 
 namespace quillon {
@@ -57,6 +61,27 @@ private:
 std::string systemMessage(int error)
 {
     return std::generic_category().message(error);
+}
+
+std::string problemText(const FileOutcome& outcome)
+{
+    switch (outcome.problem) {
+    case FileProblem::None:
+        return "no problem";
+    case FileProblem::System:
+        return systemMessage(outcome.error);
+    case FileProblem::Folder:
+        return "it is a folder";
+    case FileProblem::NotRegular:
+        return "it is not a regular file";
+    case FileProblem::TooLarge:
+        return "it is too large";
+    case FileProblem::ReadOnly:
+        return "it is read-only";
+    case FileProblem::NoMemory:
+        return "not enough memory";
+    }
+    return "unknown problem";
 }
 
 FileOutcome readDescriptor(int fd, std::size_t limit, std::string& bytes)
@@ -190,6 +215,187 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
+// Named temporaries that exist right now, for the signal handler to remove.
+// A handler may touch only lock-free atomics and plain memory, so each save
+// claims one of a few fixed slots.
+struct PendingTemporary {
+    enum : int { Free, Claimed, Armed };
+    std::atomic<int> state{Free};
+    char path[PATH_MAX] = {};
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+PendingTemporary pending[8];
+
+extern "C" void removeTemporariesAndDie(int signal)
+{
+    const int saved = errno;
+    for (auto& p : pending) {
+        if (p.state.load() == PendingTemporary::Armed)
+            ::unlink(p.path);
+    }
+    // Dies of the signal as if nobody had caught it.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    ::sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    ::raise(signal);
+    errno = saved;
+}
+
+// A temporary's name while the file exists: armed once it is made, until
+// it is renamed or removed. Without a free slot the save goes on unwatched.
+class WatchedName {
+public:
+    explicit WatchedName(const std::string& path)
+    {
+        if (path.size() >= PATH_MAX)
+            return;
+        for (auto& p : pending) {
+            int expected = PendingTemporary::Free;
+            if (p.state.compare_exchange_strong(expected, PendingTemporary::Claimed)) {
+                slot_ = &p;
+                path.copy(p.path, path.size());
+                p.path[path.size()] = '\0';
+                return;
+            }
+        }
+    }
+    ~WatchedName()
+    {
+        if (slot_)
+            slot_->state.store(PendingTemporary::Free);
+    }
+    WatchedName(const WatchedName&) = delete;
+    WatchedName& operator=(const WatchedName&) = delete;
+    // The file now exists under the name.
+    void arm()
+    {
+        if (slot_)
+            slot_->state.store(PendingTemporary::Armed);
+    }
+
+private:
+    PendingTemporary* slot_ = nullptr;
+};
+
+// A hidden name beside the target that nothing else is likely to hold:
+// short, since the target's name may already be as long as a name can be.
+std::string temporaryName(const std::filesystem::path& folder)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string name = ".quillon-";
+    for (int i = 0; i < 12; ++i)
+        name.push_back(kLetters[pick(random)]);
+    return (folder / name).string();
+}
+
+// The new file's content, owner and mode, on the disk before it becomes
+// the file: a power cut must not leave an empty project behind.
+bool fillTemporary(int fd, std::string_view bytes, mode_t mode, const struct stat* old)
+{
+    if (!writeAll(fd, bytes))
+        return false;
+    // The old file's owner and group, where this user may give them (as
+    // root, or a group of one's own); where not, the save still stands.
+    // Before the mode: a change of owner clears the set-user-ID bit.
+    struct stat made {};
+    if (old && ::fstat(fd, &made) == 0 && (made.st_uid != old->st_uid || made.st_gid != old->st_gid)) {
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            const bool groupKept = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) == 0;
+            static_cast<void>(groupKept);
+        }
+    }
+    return ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+}
+
+enum class Step { Done, Failed, Unsupported };
+
+// The temporary renamed over the target, then the folder synced: the
+// rename itself lasts once it is. If that sync fails, the old or the new
+// file is there whole, so the save stands.
+Step renameOver(const std::string& temporary, const std::filesystem::path& target,
+                const std::filesystem::path& folder, FileOutcome& outcome)
+{
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        outcome = systemFailure(errno);
+        ::unlink(temporary.c_str());
+        return Step::Failed;
+    }
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
+    return Step::Done;
+}
+
+// Written into a file without a name (O_TMPFILE), which a killed process
+// leaves nothing of; it gets a name only once it is whole, for the rename.
+Step replaceThroughUnnamed(const std::filesystem::path& target, const std::filesystem::path& folder,
+                           std::string_view bytes, mode_t mode, const struct stat* old, FileOutcome& outcome)
+{
+    Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (fd.get() < 0) {
+        // Refused by the system or the file system: the named way is left.
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            return Step::Unsupported;
+        outcome = systemFailure(errno);
+        return Step::Failed;
+    }
+    if (!fillTemporary(fd.get(), bytes, mode, old)) {
+        outcome = systemFailure(errno);
+        return Step::Failed;
+    }
+    const auto self = "/proc/self/fd/" + std::to_string(fd.get());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const auto temporary = temporaryName(folder);
+        WatchedName watch(temporary);
+        // Through /proc any user may link it; AT_EMPTY_PATH asks for a privilege.
+        bool linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST)
+            linked = ::linkat(fd.get(), "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0;
+        if (linked) {
+            watch.arm();
+            if (fd.close() != 0) {
+                outcome = systemFailure(errno);
+                ::unlink(temporary.c_str());
+                return Step::Failed;
+            }
+            return renameOver(temporary, target, folder, outcome);
+        }
+        if (errno != EEXIST)
+            return Step::Unsupported;  // no /proc, no privilege: written again, named
+    }
+    return Step::Unsupported;
+}
+
+// A named temporary, removed on every failure and, once the program
+// installed installTemporaryFileCleanup, on SIGTERM, SIGINT and SIGHUP.
+Step replaceThroughNamed(const std::filesystem::path& target, const std::filesystem::path& folder,
+                         std::string_view bytes, mode_t mode, const struct stat* old, FileOutcome& outcome)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const auto temporary = temporaryName(folder);
+        WatchedName watch(temporary);
+        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.get() < 0) {
+            if (errno == EEXIST)
+                continue;
+            outcome = systemFailure(errno);
+            return Step::Failed;
+        }
+        watch.arm();
+        if (!fillTemporary(fd.get(), bytes, mode, old) || fd.close() != 0) {
+            outcome = systemFailure(errno);
+            ::unlink(temporary.c_str());
+            return Step::Failed;
+        }
+        return renameOver(temporary, target, folder, outcome);
+    }
+    outcome = systemFailure(EEXIST);
+    return Step::Failed;
+}
+
 }  // namespace
 
 FileOutcome replaceFile(const std::filesystem::path& file, std::string_view bytes)
@@ -202,40 +408,38 @@ FileOutcome replaceFile(const std::filesystem::path& file, std::string_view byte
 
         mode_t mode = newFileMode();
         struct stat st {};
-        if (::stat(target.c_str(), &st) == 0) {
+        const bool exists = ::stat(target.c_str(), &st) == 0;
+        if (exists) {
             // Root may write anything: the mode still says the file is not to be changed.
             if ((st.st_mode & 0222) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))
                 return {FileProblem::ReadOnly};
             mode = st.st_mode & 07777;
         }
+        const struct stat* old = exists ? &st : nullptr;
 
-        // A short name of its own: the target's name may already be as long as a name can be.
         const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-        std::string pattern = (folder / ".quillon-XXXXXX").string();
-        Descriptor fd(::mkstemp(pattern.data()));
-        if (fd.get() < 0)
-            return systemFailure(errno);
-        const std::string temporary = pattern;
-        const auto fail = [&](int error) {
-            ::unlink(temporary.c_str());
-            return systemFailure(error);
-        };
-        // The data must be on the disk before the rename makes it the file,
-        // or a power cut could leave an empty project behind.
-        if (!writeAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0)
-            return fail(errno);
-        if (fd.close() != 0)
-            return fail(errno);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            return fail(errno);
-        // The rename itself lasts once the folder is synced. If that fails,
-        // the old or the new file is there whole, so the save stands.
-        Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.get() >= 0)
-            ::fsync(dir.get());
-        return {};
+        if (replaceThroughUnnamed(target, folder, bytes, mode, old, outcome) == Step::Unsupported)
+            replaceThroughNamed(target, folder, bytes, mode, old, outcome);
+        return outcome;
     } catch (const std::bad_alloc&) {
         return {FileProblem::NoMemory};
+    }
+}
+
+void installTemporaryFileCleanup()
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        // An ignored signal (nohup) and a handler of the program's own stay.
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+            (current.sa_flags & SA_SIGINFO) != 0)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = removeTemporariesAndDie;
+        ::sigemptyset(&action.sa_mask);
+        for (const int other : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaddset(&action.sa_mask, other);
+        ::sigaction(signal, &action, nullptr);
     }
 }
 
