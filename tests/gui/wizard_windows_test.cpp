@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "animator/AnimatorTag.h"
 #include "animator/BBWizardWindow.h"
 #include "animator/Billboard.h"
+#include "snippet/Fields.h"
 #include "ui/ImagePicker.h"
 #include "ui/PickColor.h"
 #include "ui/Text.h"
@@ -312,12 +314,68 @@ private slots:
         }
         QCOMPARE(child<QComboBox>(bb.get(), "Combo1")->itemText(0), QStringLiteral("From left to right"));
         QCOMPARE(bb->currentPage(), static_cast<QWidget*>(bb->imagePage()));
-        QCOMPARE(bb->directionPicture(), 0);
+        QCOMPARE(bb->directionPicture(), 1);  // the empty direction: scroll(2), from the top
         // Enter presses the forward button of the page that shows.
         button(bb.get(), "Command7")->click();
         QVERIFY(button(bb.get(), "Command6")->isDefault());
         QVERIFY(!button(bb.get(), "Command7")->isDefault());
         bb->close();
+    }
+
+    // The background list keeps its entries' texts, and draws them so that
+    // the colour triples start in one column.
+    void colorListLinesUpTheTriples()
+    {
+        auto w = open<gui::AnimWizardWindow>();
+        auto* box = child<QComboBox>(w.get(), "Combo4");
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        QStringList expected;
+        for (const auto& entry : ColorList)
+            expected << ui::toQt(entry);
+        QCOMPARE(texts, expected);
+
+        // Where each drawn entry's triple starts: the ink after its widest gap.
+        QAbstractItemView* view = box->view();
+        QAbstractItemDelegate* delegate = box->itemDelegate();
+        QList<int> starts;
+        for (int i = 0; i < box->count(); ++i) {
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.widget = view;
+            option.font = view->font();
+            option.state = QStyle::State_Enabled;
+            const QModelIndex index = box->model()->index(i, 0);
+            option.rect = QRect(QPoint(0, 0), delegate->sizeHint(option, index));
+            QImage image(option.rect.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate->paint(&painter, option, index);
+            painter.end();
+            QList<int> ink;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        ink << x;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(ink.size() > 2, qPrintable(texts[i]));
+            int start = ink.first();
+            int gap = 0;
+            for (qsizetype k = 1; k < ink.size(); ++k) {
+                if (ink[k] - ink[k - 1] > gap) {
+                    gap = ink[k] - ink[k - 1];
+                    start = ink[k];
+                }
+            }
+            starts << start;
+
+        }
+        QCOMPARE(starts, QList<int>(box->count(), starts.first()));
+        w->close();
     }
 
     // Each row: the state, the event (after typing into the boxes), the next
@@ -444,8 +502,9 @@ private slots:
         choose(direction, QStringLiteral("From left to right"));
         QCOMPARE(w->directionPicture(), 3);
         button(w.get(), "Command6")->click();
-        QCOMPARE(direction->currentText(), QString());  // a row never saved: empty,
-        QCOMPARE(w->directionPicture(), 3);             // and the picture stays
+        QCOMPARE(direction->currentText(), QString());  // a row never saved: empty, which
+        QCOMPARE(w->directionPicture(), 1);             // is written as scroll(2), from the top
+        QCOMPARE(child<QLabel>(w.get(), "Picture3")->toolTip(), QStringLiteral("From top to bottom"));
         choose(direction, QStringLiteral("From right to left"));
         QCOMPARE(w->directionPicture(), 2);
 
@@ -477,8 +536,9 @@ private slots:
         w->imagePage()->images().add("a.gif");
         auto* direction = child<QComboBox>(w.get(), "Combo1");
         button(w.get(), "Command7")->click();
+        choose(direction, QStringLiteral("From left to right"));
         direction->setEditText(QStringLiteral("diagonal"));
-        QCOMPARE(w->directionPicture(), 0);
+        QCOMPARE(w->directionPicture(), 3);
         button(w.get(), "Command6")->click();  // a row never saved keeps its empty transition
         QCOMPARE(w->imageSettings().row(0), (BillboardRow{"", "", ""}));
 
@@ -647,7 +707,9 @@ private slots:
         bb->close();
     }
 
-    void closingFromTheTitleBarGeneratesNothing()
+    // A stray Escape keeps the wizard and its work; the title bar's close
+    // discards it without a question and generates nothing.
+    void escapeKeepsTheWizardTheTitleBarDiscardsIt()
     {
         for (const Wizard& wizard : kWizards) {
             auto w = wizard.open(*context);
@@ -657,6 +719,9 @@ private slots:
             wizard.toAppletPage(w.get());
             child(w.get(), "Text20")->setText(QStringLiteral("1"));
             child(w.get(), "Text21")->setText(QStringLiteral("2"));
+            QTest::keyClick(child(w.get(), "Text20"), Qt::Key_Escape);
+            QVERIFY2(w->isVisible(), wizard.name);
+            QCOMPARE(child(w.get(), "Text20")->text(), QStringLiteral("1"));
             w->close();
             QCOMPARE(w->result(), int(QDialog::Rejected));
             QCOMPARE(context->generatedCode, std::string("before"));

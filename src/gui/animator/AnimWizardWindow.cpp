@@ -1,13 +1,17 @@
 #include "animator/AnimWizardWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "animator/FrameListModel.h"
 #include "snippet/Fields.h"
@@ -25,6 +29,80 @@ QLineEdit* lineEdit(const char* name, QWidget* parent, const QString& text = {})
     field->setObjectName(QString::fromLatin1(name));
     return field;
 }
+
+// A colour entry as its name ("Black  -") and its triple ("0,0,0"): the
+// text between them is blanks, which line the triples up only in a
+// fixed-width font.
+struct ColorEntry {
+    QString name;
+    QString triple;
+};
+
+ColorEntry splitColorEntry(const QString& text)
+{
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {text, {}};
+    return {text.left(blank).trimmed(), text.mid(blank + 1)};
+}
+
+// Draws the colour list with the triples in a column of their own; the
+// entries' texts stay as they are.
+class ColorEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const ColorEntry entry = splitColorEntry(opt.text);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        text.setRight(opt.rect.right());
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, role));
+        const int tripleLeft = nameColumn(opt.fontMetrics, index.model());
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->drawText(text, flags, entry.name);
+        painter->drawText(text.adjusted(tripleLeft, 0, 0, 0), flags, entry.triple);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        int widest = 0;
+        for (int row = 0; row < index.model()->rowCount(); ++row) {
+            const QString triple = splitColorEntry(index.model()->index(row, 0).data().toString()).triple;
+            widest = std::max(widest, opt.fontMetrics.horizontalAdvance(triple));
+        }
+        const int frame = size.width() - opt.fontMetrics.horizontalAdvance(opt.text);
+        size.setWidth(std::max(size.width(), frame + nameColumn(opt.fontMetrics, index.model()) + widest));
+        return size;
+    }
+
+private:
+    // Where the triples start: after the widest name and a gap.
+    static int nameColumn(const QFontMetrics& metrics, const QAbstractItemModel* model)
+    {
+        int widest = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = splitColorEntry(model->index(row, 0).data().toString()).name;
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+        }
+        return widest + metrics.horizontalAdvance(QStringLiteral("MM"));
+    }
+};
 
 }  // namespace
 
@@ -94,6 +172,7 @@ AnimWizardWindow::AnimWizardWindow(ui::AppContext& context, QWidget* parent)
     width_ = lineEdit("Text20", appletPage_);
     height_ = lineEdit("Text21", appletPage_);
     background_ = listCombo(QStringLiteral("Combo4"), ColorList, appletPage_);
+    background_->setItemDelegate(new ColorEntryDelegate(background_));
     auto* pick = new ui::PickColor(ownColors_, background_, appletPage_);
     pick->setObjectName(QStringLiteral("Label13"));
     alignment_ = listCombo(QStringLiteral("Combo1"), AlignmentList, appletPage_);

@@ -189,6 +189,7 @@ BBWizardWindow::BBWizardWindow(ui::AppContext& context, QWidget* parent)
     connect(direction_, &QComboBox::activated, this,
             [this](int index) { showDirection(direction_->itemText(index)); });
 
+    showDirection(direction_->currentText());
     showImagePage();
 }
 
@@ -283,8 +284,11 @@ void BBWizardWindow::loadBoxes()
 
 void BBWizardWindow::showDirection(const QString& text)
 {
-    // Any other text leaves the picture as it was.
-    const BillboardDirection* direction = findBillboardDirection(ui::toStd(text));
+    // An empty box is written as scroll(2), so it shows that picture; any
+    // other text leaves the picture as it was.
+    const std::string typed = ui::toStd(text);
+    const BillboardDirection* direction =
+        findBillboardDirection(typed.empty() ? kBillboardDefaultTransition : std::string_view(typed));
     if (!direction)
         return;
     directionPicture_ = direction->picture;

@@ -1,6 +1,7 @@
 #include "animator/WizardPages.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <algorithm>
 #include <QGridLayout>
@@ -144,6 +145,15 @@ void WizardWindow::showEvent(QShowEvent* event)
     }
     pages_->setMinimumHeight(height);
     Window::showEvent(event);
+}
+
+void WizardWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    Window::keyPressEvent(event);
 }
 
 void WizardWindow::showPage(QWidget* page, const QString& title, const QString& instructions,

@@ -38,6 +38,9 @@ public:
 protected:
     void addPage(QWidget* page);
     void showEvent(QShowEvent* event) override;
+    // Escape does nothing: a wizard has no Cancel button for it to press,
+    // and a stray key must not throw the wizard's work away.
+    void keyPressEvent(QKeyEvent* event) override;
     // Shows one page with its title and instructions; Enter then presses `forward`.
     void showPage(QWidget* page, const QString& title, const QString& instructions, QPushButton* forward);
 
