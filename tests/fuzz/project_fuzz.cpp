@@ -1,5 +1,6 @@
-// The project reader under fuzzing: a .qla file's bytes are decoded, parsed,
-// made into the editor's tag, written back and parsed again.
+// The project reader under fuzzing: a .qla file's bytes are read as the
+// program opens a file, made into the editor's tag, written back and
+// opened again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -65,12 +66,20 @@ std::string tagOf(const AnimationProject& p)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto text = decodeTextFile(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const auto text = decodeTextFile(bytes);
     FUZZ_CHECK(isValidUtf8(text));
 
-    const ProjectRecord record(text);
-    if (record.frameCount() > kMaxProjectFrames)
-        return 0;  // the reader refuses it
+    // Refused for a NUL byte (binary or UTF-16) or too many frames, and only for those.
+    const auto read = projectRecordOf("fuzz.qla", bytes);
+    const bool binary = textShape(bytes).shape != TextShape::Text;
+    if (!read.ok()) {
+        FUZZ_CHECK(read.error.starts_with("\"fuzz.qla\" ") && read.error.ends_with("."));
+        FUZZ_CHECK(binary || ProjectRecord(text).frameCount() > kMaxProjectFrames);
+        return 0;
+    }
+    FUZZ_CHECK(!binary && text.find('\0') == std::string::npos);
+    const auto& record = read.record;
     const auto project = record.project();
     FUZZ_CHECK(!project.frames.empty());
     FUZZ_CHECK(project.frames.size() == record.frameCount());
@@ -98,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(written == formatProject(record.width(), record.height(), record.loop(), record.frames()));
     FUZZ_CHECK(written.ends_with("\r\n"));
     FUZZ_CHECK(written.find_first_of("\r\n") == written.size() - 2);
+    // Whatever the program writes, it opens.
+    FUZZ_CHECK(projectRecordOf("fuzz.qla", written).ok());
 
     // Read again: what has no double quote inside comes back with its
     // placeholders, writes the same record and gives the same tag.

@@ -3,6 +3,7 @@
 // text, a refusal or a settings error; anything else escapes as a crash.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const auto& html = result.generated().text;
             FUZZ_CHECK(!html.empty());
+            // No setting carries a NUL into a page.
+            FUZZ_CHECK(html.find('\0') == std::string::npos);
             // CR LF ends every line, also where a typed text put a break.
             for (std::size_t i = 0; i < html.size(); ++i) {
                 FUZZ_CHECK(html[i] != '\r' || (i + 1 < html.size() && html[i + 1] == '\n'));
@@ -34,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const cli::SettingsError& e) {
-        FUZZ_CHECK(std::string_view(e.what()).starts_with("fuzz"));
+        // One line, whatever the keys held.
+        const std::string_view message = e.what();
+        FUZZ_CHECK(message.starts_with("fuzz"));
+        FUZZ_CHECK(message.find_first_of("\r\n") == std::string_view::npos);
     } catch (const cli::CheckRefusal&) {
     }
     return 0;
