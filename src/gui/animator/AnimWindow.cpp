@@ -233,7 +233,7 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
         connect(field, &QLineEdit::textChanged, this, &AnimWindow::changed);
     connect(loop_, &QComboBox::editTextChanged, this, &AnimWindow::changed);
     connect(doneButton, &QPushButton::clicked, this, &AnimWindow::done);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &AnimWindow::reject);
 
     picker_->openOnProgramDrive();
     saved_ = false;
