@@ -134,6 +134,7 @@ private:
             QVERIFY(image.save(folder_->filePath(name), format));
         }
         context->programFolder = folder_->path();
+        context->startFolder = folder_->path();
     }
 
     std::unique_ptr<gui::AnimWindow> openEditor()

@@ -235,7 +235,7 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
     connect(doneButton, &QPushButton::clicked, this, &AnimWindow::done);
     connect(cancel, &QPushButton::clicked, this, &AnimWindow::reject);
 
-    picker_->openOnProgramDrive();
+    picker_->openOnStartDrive();
     saved_ = false;
 }
 

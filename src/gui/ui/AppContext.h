@@ -6,6 +6,7 @@
 
 #include "text/ButtonProperties.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <memory>
 
 #include "ui/ImagePicker.h"
@@ -34,12 +35,15 @@ public:
     // two sizes each time it opens; the lines last for the whole run.
     ButtonProperties buttonProperties;
     // The image pickers: the file system they show, the program's own folder
-    // (where they start), and the folder last shown on each drive this run.
+    // (where the wizards' start), the folder the program was started in
+    // (where the editor's starts), and the folder last shown on each drive
+    // this run.
     std::shared_ptr<PickerFileSystem> fileSystem = systemFileSystem();
     QString programFolder = QCoreApplication::applicationDirPath();
+    QString startFolder = QDir::currentPath();
     PickerMemory pickerMemory;
 
-    PickerContext pickerContext() { return {services, *fileSystem, pickerMemory, programFolder}; }
+    PickerContext pickerContext() { return {services, *fileSystem, pickerMemory, programFolder, startFolder}; }
 };
 
 }  // namespace quillon::ui

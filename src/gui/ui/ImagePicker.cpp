@@ -128,18 +128,21 @@ QString ImagePicker::currentFolderOf(const QString& root) const
     const auto remembered = context_.memory.folderOfDrive.constFind(root);
     if (remembered != context_.memory.folderOfDrive.constEnd())
         return *remembered;
-    const QString program = cleanFolder(context_.programFolder);
-    if (driveOf(program) == root)
-        return program;
+    // A drive's current folder, until the user moves: where the program was
+    // started, on that folder's drive; elsewhere the drive's top.
+    const QString start = cleanFolder(context_.startFolder);
+    if (driveOf(start) == root)
+        return start;
     return root;
 }
 
-void ImagePicker::openOnProgramDrive()
+void ImagePicker::openOnStartDrive()
 {
-    const QString root = driveOf(cleanFolder(context_.programFolder));
+    const QString start = cleanFolder(context_.startFolder);
+    const QString root = driveOf(start);
     showDrive(root);
     if (!enterFolder(currentFolderOf(root)))
-        enterFolder(context_.programFolder);
+        enterFolder(start);
 }
 
 void ImagePicker::openOnProgramFolder()

@@ -32,6 +32,7 @@ struct PickerContext {
     PickerFileSystem& fileSystem;
     PickerMemory& memory;
     QString programFolder;
+    QString startFolder;  // the working folder the program was started in
 };
 
 class ImagePicker : public QWidget {
@@ -44,8 +45,9 @@ public:
 
     ImagePicker(PickerContext context, const Labels& labels, QWidget* parent);
 
-    // The editor: the current folder of the program's drive.
-    void openOnProgramDrive();
+    // The editor: the current folder of the drive the program was started
+    // on; at first the folder it was started in.
+    void openOnStartDrive();
     // The wizards: the program's own folder.
     void openOnProgramFolder();
 
