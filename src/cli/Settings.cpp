@@ -233,13 +233,37 @@ std::string printableKey(std::string_view key)
     return out;
 }
 
+void releaseSettings(nlohmann::json& settings) noexcept
+{
+    // Nesting is bounded (kMaxSettingsDepth), and so is this recursion.
+    if (settings.is_array()) {
+        auto& list = settings.get_ref<nlohmann::json::array_t&>();
+        while (!list.empty()) {
+            releaseSettings(list.back());
+            list.pop_back();
+        }
+    } else if (settings.is_object()) {
+        auto& object = settings.get_ref<nlohmann::json::object_t&>();
+        while (!object.empty()) {
+            releaseSettings(object.begin()->second);
+            object.erase(object.begin());
+        }
+    }
+}
+
 nlohmann::json parseSettings(std::string_view text, const std::string& source)
 {
     checkSettingsText(text, source);
+    nlohmann::json result;
     try {
-        nlohmann::json result;
-        CountingDomBuilder builder(result, source);
-        nlohmann::json::sax_parse(text, &builder);
+        try {
+            CountingDomBuilder builder(result, source);
+            nlohmann::json::sax_parse(text, &builder);
+        } catch (...) {
+            // Out of memory, or at the list limit: the part read goes first.
+            releaseSettings(result);
+            throw;
+        }
         return result;
     } catch (const nlohmann::json::parse_error& e) {
         const auto at = " at byte " + std::to_string(e.byte);

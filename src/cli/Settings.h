@@ -42,6 +42,12 @@ inline constexpr std::size_t kMaxSettingsEntries = 1'000'000;
 // too large.
 nlohmann::json parseSettings(std::string_view text, const std::string& source);
 
+// Empties parsed settings from the leaves up, allocating nothing. nlohmann's
+// own teardown takes memory in proportion to the longest list, which may be
+// what has just run out: a program that may run out of memory calls this
+// before the settings go.
+void releaseSettings(nlohmann::json& settings) noexcept;
+
 class Settings {
 public:
     // source names the file in messages; prefix names the enclosing key

@@ -237,8 +237,13 @@ int run(int argc, char** argv)
 
     const bool fromStdin = file.empty() || file == "-";
     const std::string source = fromStdin ? "<stdin>" : file;
+    nlohmann::json settings;
+    // However the run ends, also out of memory, the settings go without asking for more.
+    struct Release {
+        nlohmann::json& settings;
+        ~Release() { quillon::cli::releaseSettings(settings); }
+    } release{settings};
     try {
-        nlohmann::json settings;
         try {
             settings = quillon::cli::parseSettings(readSettings(file, source), source);
         } catch (const std::bad_alloc&) {

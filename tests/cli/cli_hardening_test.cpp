@@ -219,6 +219,14 @@ TEST(CliInput, AllocationFailureIsAnErrorNotAnAbort)
     const auto settings = dir.write("big.json", "{\"text\":\"" + std::string(40'000'000, 'x') + "\"}");
     const auto r = runCli({"statusbar", settings}, {}, CliSetup{.memoryLimitKiB = 64 * 1024});
     expectSettingsError(r, "not enough memory", "40 MB under 64 MiB");
+
+    // A million small frames: what was parsed is let go without asking for more.
+    std::string frames = R"({"frames":[)";
+    for (int i = 0; i < 1'000'000; ++i)
+        frames += i ? R"(,{"file":"a.gif"})" : R"({"file":"a.gif"})";
+    const auto many = dir.write("many.json", frames + "]}");
+    expectRun(runCli({"animation", many}, {}, CliSetup{.memoryLimitKiB = 64 * 1024}), 2, "",
+              "quillon-gen: " + many + ": not enough memory to read the settings\n", "a million frames under 64 MiB");
 #endif
 }
 
