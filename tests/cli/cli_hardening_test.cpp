@@ -23,6 +23,18 @@
 
 #include "RunCli.h"
 
+// AddressSanitizer reserves more address space than a memory limit leaves.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLON_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLON_UNDER_ASAN 1
+#endif
+#endif
+#ifndef QUILLON_UNDER_ASAN
+#define QUILLON_UNDER_ASAN 0
+#endif
+
 namespace quillon::test {
 namespace {
 
@@ -173,7 +185,7 @@ TEST(CliInput, ListsHoldAMillionEntriesInAll)
 // values could take many times the text's size.
 TEST(CliInput, TinyEntriesAreRefusedWithinFourTimesTheTextsSize)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if QUILLON_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
 #else
     TempDir dir;
@@ -212,7 +224,7 @@ TEST(CliInput, SettingsLargerThan64MiBAreRefused)
 
 TEST(CliInput, AllocationFailureIsAnErrorNotAnAbort)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if QUILLON_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
 #else
     TempDir dir;
