@@ -774,6 +774,16 @@ private slots:
         out.close();
         const QString fifo = dir.filePath(QStringLiteral("fifo.qla"));
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // A picture picked through "All Files", and a project saved as UTF-16.
+        const QString jpeg = dir.filePath(QStringLiteral("photo.jpg"));
+        const QString utf16 = dir.filePath(QStringLiteral("wide.qla"));
+        for (const auto& [file, bytes] :
+             {std::pair{jpeg, QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01", 13) + QByteArray(64, 'F')},
+              std::pair{utf16, QByteArray("\xff\xfe\"\x00" "1\x00\"\x00,\x00", 10)}}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
 
         auto w = openEditor();
         w->frames().add(frame("sun1.gif", "-1", "slidein(3)", "next.html", "chime.au"));
@@ -788,6 +798,8 @@ private slots:
         const std::pair<QString, QString> cases[] = {
             {many, QStringLiteral("it has more than 1 000 000 frames")},
             {fifo, QStringLiteral("it is not a regular file")},
+            {jpeg, QStringLiteral("it holds a NUL byte at byte 5, which no project file has")},
+            {utf16, QStringLiteral("it is UTF-16 text (a NUL byte at byte 4): save it as UTF-8 or Windows-1252 text")},
         };
         QStringList messages;
         for (const auto& [file, reason] : cases) {
@@ -806,6 +818,46 @@ private slots:
             QCOMPARE(child<QComboBox>(w.get(), "Combo3")->currentText(), QStringLiteral("2 times"));
             QVERIFY(!w->isSaved());
         }
+        discard(*w);
+    }
+
+    // Save writes only what Open takes back: a project over the size a
+    // project may have is refused with opening's reason, the old file stays,
+    // and Done that asked for the save stops as for any failed save.
+    void saveRefusesWhatOpenWouldRefuse()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("big.qla"));
+        writeProject(file, AnimationProject{"1", "2", "3", {frame("old.gif")}});
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        before.close();
+
+        auto w = openEditor();
+        w->frames().add(frame((std::string(64 * 1024 * 1024, 'n') + ".gif").c_str()));
+        child(w.get(), "Text20")->setText(QStringLiteral("120"));
+        child(w.get(), "Text21")->setText(QStringLiteral("90"));
+        context->generatedCode = "before";
+        const QString refusal = QStringLiteral("The animation could not be saved to %1: it is larger than 64 MiB.")
+                                    .arg(QDir::toNativeSeparators(file));
+
+        services.queueSaveFile(file);
+        menu(*w, "mnuSave");
+        QCOMPARE(services.messages, QStringList{refusal});
+
+        services.queueAnswer(ui::Services::Answer::Yes);
+        services.queueSaveFile(file);
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(services.messages, (QStringList{refusal, refusal}));
+        QCOMPARE(context->generatedCode, std::string("before"));
+        QVERIFY(w->isVisible());
+
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("big.qla")});
         discard(*w);
     }
 
