@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "preview/PreviewWindow.h"
 #include "snippet/Fields.h"
 #include "snippet/Messages.h"
+#include "ui/ImagePicker.h"
 #include "ui/NumberFieldCheck.h"
 #include "ui/PickColor.h"
 #include "ui/QtServices.h"
@@ -325,31 +327,319 @@ private slots:
         opener.close();
     }
 
-    void helpGoesBesideTheWindowThatAsks()
+    void helpGoesBesideTheWindowThatAsksNeverOverIt()
     {
         const QRect screen(0, 0, 1280, 1024);
         const QSize wanted(560, 680);
+        enum Side { Right, Left, Below, Above };
         struct Case {
             const char* what;
             QRect asking;
-            bool right;  // beside it on the right, else on the left
-            bool clear;  // without covering it
+            Side side;
+            QSize size;
+            bool onScreen;
         };
         const Case cases[] = {
-            {"room on the right", QRect(100, 300, 400, 300), true, true},
-            {"room on the left", QRect(800, 300, 400, 300), false, true},
-            {"centred, narrowed to fit", QRect(440, 400, 400, 300), true, true},
-            {"wide window: more room right", QRect(100, 100, 1000, 500), true, false},
-            {"wide window: more room left", QRect(200, 100, 1000, 500), false, false},
-            {"low window", QRect(100, 900, 300, 100), true, true},
+            {"room on the right", QRect(100, 300, 400, 300), Right, wanted, true},
+            {"room on the left only", QRect(800, 300, 400, 300), Left, wanted, true},
+            {"as wide as the screen, high up: below", QRect(0, 0, 1280, 300), Below, wanted, true},
+            {"as wide as the screen, low down: above", QRect(0, 724, 1280, 300), Above, wanted, true},
+            {"centred: narrowed on the right", QRect(440, 400, 400, 300), Right, QSize(432, 680), true},
+            {"the animation wizard's frame: narrowed on the left", QRect(273, 237, 736, 570), Left, QSize(265, 680),
+             true},
+            {"the editor's frame: narrower still", QRect(196, 155, 888, 695), Right, QSize(188, 680), true},
+            {"no room anywhere: past the edge", QRect(10, 10, 1260, 1000), Below, QSize(560, 120), false},
         };
         for (const auto& c : cases) {
             const QRect place = ui::helpPlaceBeside(c.asking, screen, wanted);
-            QVERIFY2(screen.contains(place), c.what);
-            QVERIFY2(place.width() >= 320 && place.height() == wanted.height(), c.what);
-            QCOMPARE(place.center().x() > c.asking.center().x(), c.right);
-            QVERIFY2(place.intersects(c.asking) != c.clear, c.what);
+            QVERIFY2(!place.intersects(c.asking), c.what);
+            QVERIFY2(place.size() == c.size, c.what);
+            const bool onItsSide[] = {place.left() > c.asking.right(), place.right() < c.asking.left(),
+                                      place.top() > c.asking.bottom(), place.bottom() < c.asking.top()};
+            QVERIFY2(onItsSide[c.side], c.what);
+            QVERIFY2(screen.contains(place) == c.onScreen, c.what);
         }
+    }
+
+    // The widest windows ask from the middle of the screen, and a window
+    // then stands where the help was: each time it moves clear.
+    void helpNeverCoversTheWindowThatAsks()
+    {
+        QTemporaryDir dir;
+        const QString helpFile = writeHelpFile(dir);
+        QVERIFY(!helpFile.isEmpty());
+        ui::QtServices real(helpFile);
+        ui::AppContext realContext(real);
+        ProbeWindow probe(realContext, nullptr);
+        QPointer<QWidget> viewer;
+
+        const auto askFrom = [&](QWidget* asking) {
+            asking->show();
+            asking->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(asking));
+            QTest::keyClick(asking, Qt::Key_F1);
+            QWidget* shown = helpViewer();
+            QVERIFY(shown);
+            if (viewer)
+                QCOMPARE(shown, viewer.data());  // the same help window, moved
+            viewer = shown;
+            QVERIFY2(!viewer->frameGeometry().intersects(asking->frameGeometry()),
+                     qPrintable(asking->objectName()));
+        };
+        for (const char* name : {"AnimWizard", "Anim"}) {
+            auto asking = app::findApplet(name)->factory(realContext, nullptr);
+            askFrom(asking.get());
+            if (QTest::currentTestFailed())
+                return;
+            // A small window where the help is now.
+            probe.show();
+            probe.move(viewer->pos());
+            QVERIFY(probe.frameGeometry().intersects(viewer->frameGeometry()));
+            askFrom(&probe);
+            if (QTest::currentTestFailed())
+                return;
+            probe.hide();
+            asking->close();
+        }
+        viewer->close();
+    }
+
+    // No dialog of the program keeps the help from taking input, also not
+    // the question after Save as page...
+    void helpStaysUsableBesideEveryDialog()
+    {
+        QTemporaryDir dir;
+        const QString helpFile = writeHelpFile(dir);
+        QVERIFY(!helpFile.isEmpty());
+        ui::QtServices real(helpFile);
+        QWidget opener;
+        opener.resize(300, 200);
+        opener.move(0, 0);
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opener));
+        real.showHelp(&opener, QStringLiteral("QLMain"));
+        QWidget* viewer = helpViewer();
+        QVERIFY(viewer);
+
+        const ui::FileRequest request{QStringLiteral("Browse..."), QStringLiteral("All Files (*.*)|*.*"), 1, {}};
+        struct Dialog {
+            const char* what;
+            std::function<void()> open;
+        };
+        const Dialog dialogs[] = {
+            {"message", [&] { real.message(&opener, QStringLiteral("Drive not ready.")); }},
+            {"page saved: open it?",
+             [&] { real.askYesNo(&opener, QStringLiteral("The page has been saved. Do you want to open it?")); }},
+            {"yes, no or cancel",
+             [&] { real.askYesNoCancel(&opener, QStringLiteral("Animations"), QStringLiteral("Save?")); }},
+            {"open file", [&] { real.openFile(&opener, request); }},
+            {"save file", [&] { real.saveFile(&opener, request); }},
+            {"colour", [&] { real.chooseColor(&opener, Qt::red); }},
+            {"font", [&] { real.chooseFont(&opener); }},
+        };
+        for (const auto& dialog : dialogs) {
+            bool free = false;
+            test::ModalDriver driver;
+            driver.onNextModal([&](QWidget* modal) {
+                free = helpTakesKeys(viewer);
+                ModalCloser::close(modal);
+            });
+            dialog.open();
+            QVERIFY2(driver.failures.isEmpty(), dialog.what);
+            QVERIFY2(free, dialog.what);
+        }
+        opener.close();
+    }
+
+    void helpShowsTheProgramsIcon()
+    {
+        QTemporaryDir dir;
+        const QString helpFile = writeHelpFile(dir);
+        QVERIFY(!helpFile.isEmpty());
+        ui::QtServices real(helpFile);
+        ui::AppContext realContext(real);
+        app::MainWindow main(realContext);
+        real.showHelp(&main, QStringLiteral("QLMain"));
+        QWidget* viewer = helpViewer();
+        QVERIFY(viewer);
+        const auto image = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
+        QVERIFY(!image(main.windowIcon()).isNull());
+        QCOMPARE(image(viewer->windowIcon()), image(main.windowIcon()));
+        viewer->close();
+    }
+
+    // What the program's message boxes leave for the title bar: the title,
+    // and beside it at least the room of a window manager's icon and buttons.
+    void messageBoxesShowTheirWholeTitle()
+    {
+        ui::QtServices real(QStringLiteral("/nonexistent/quillon-help.html"));
+        const QString program = QStringLiteral("Quillon 3.0");
+        const QString editor = QStringLiteral("Animations/Billboards/Slideshows");
+        struct Box {
+            const char* what;
+            QString title;
+            std::function<void()> open;
+        };
+        const Box boxes[] = {
+            {"drive error", program, [&] { real.message(nullptr, QStringLiteral("Drive not ready.")); }},
+            {"folder error", program, [&] { real.message(nullptr, QStringLiteral("Permission denied.")); }},
+            {"yes or no", program, [&] { real.askYesNo(nullptr, QStringLiteral("Open?")); }},
+            {"editor's question", editor, [&] { real.askYesNoCancel(nullptr, editor, QStringLiteral("Save?")); }},
+        };
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        for (const auto& box : boxes) {
+            int width = 0;
+            QString title;
+            test::ModalDriver driver;
+            driver.onNextModal([&](QWidget* modal) {
+                width = modal->frameGeometry().width();
+                title = modal->windowTitle();
+                ModalCloser::close(modal);
+            });
+            box.open();
+            QVERIFY2(driver.failures.isEmpty(), box.what);
+            QCOMPARE(title, box.title);
+            QVERIFY2(width >= QFontMetrics(font).horizontalAdvance(box.title) + 100,
+                     qPrintable(QStringLiteral("%1: %2 pixels").arg(QLatin1String(box.what)).arg(width)));
+        }
+    }
+
+    void f1InAnOpenMenuOpensTheHighlightedEntrysTopic()
+    {
+        app::MainWindow main(*context);
+        main.show();
+        struct Case {
+            Qt::Key menuKey;
+            const char* entry;  // highlighted; none when null
+            const char* topic;
+        };
+        const Case cases[] = {
+            {Qt::Key_A, "mnuAppletsTyper", "Typer"},   {Qt::Key_A, "mnuAnimWiz", "AnimWizard"},
+            {Qt::Key_A, nullptr, "QLMain"},            {Qt::Key_F, "mnuFileExit", "QLMain"},
+            {Qt::Key_H, "mnuHelpAbout", "About"},      {Qt::Key_H, "mnuHelpContents", "QLMain"},
+        };
+        for (const auto& c : cases) {
+            const QString what = QString::fromLatin1(c.entry ? c.entry : "no entry");
+            services.helpTopics.clear();
+            main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            QTest::keyClick(&main, c.menuKey, Qt::AltModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY2(menu, qPrintable(what));
+            menu->setActiveAction(c.entry ? main.findChild<QAction*>(QString::fromLatin1(c.entry)) : nullptr);
+            QTest::keyClick(menu, Qt::Key_F1);
+            QVERIFY2(services.helpTopics == QStringList{QString::fromLatin1(c.topic)},
+                     qPrintable(what + QStringLiteral(": ") + services.helpTopics.join(QLatin1Char(','))));
+            QVERIFY2(!QApplication::activePopupWidget(), qPrintable(what));  // the menu gave way
+            QVERIFY2(main.isVisible(), qPrintable(what));                    // nothing ran
+        }
+        main.close();
+    }
+
+    // A page saved with the HTML filter and a name typed without extension
+    // gets ".html"; any other name, filter or save keeps the name as typed.
+    void savedPageGetsTheHtmlExtension()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ui::QtServices real(QStringLiteral("/nonexistent/quillon-help.html"));
+        ui::AppContext realContext(real);
+        realContext.generatedCode = "<HTML>\r\n</HTML>\r\n";
+        // Typed into the dialog's name box, in the folder the dialog shows.
+        const auto typeAndSave = [&dir](QWidget* modal, const QString& name, bool allFiles) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            if (allFiles)
+                QTest::keyClick(dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), Qt::Key_Down);
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            nameBox->setFocus();
+            QTest::keyClicks(nameBox, name);
+            static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+        };
+
+        // From the preview, as the user does it.
+        ui::PreviewWindow preview(realContext, nullptr);
+        test::ModalDriver driver;
+        driver.onNextModal([&](QWidget* modal) {
+            driver.onNextModal([](QWidget* question) { qobject_cast<QMessageBox*>(question)->reject(); });
+            typeAndSave(modal, QStringLiteral("welcome"), false);
+        });
+        preview.findChild<QPushButton*>("SavePage")->click();
+        QVERIFY(driver.failures.isEmpty());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("welcome.html"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("welcome"))));
+
+        const ui::FileRequest page{QStringLiteral("Save as page..."),
+                                   QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*"), 1, {}, true};
+        const ui::FileRequest project{QStringLiteral("Save Animation"),
+                                      QStringLiteral("Animation Files (*.qla)|*.qla"), 1, {}};
+        struct Case {
+            const char* typed;
+            const ui::FileRequest* request;
+            bool allFiles;
+            const char* saved;
+        };
+        const Case cases[] = {
+            {"index", &page, false, "index.html"},
+            {"index.htm", &page, false, "index.htm"},
+            {"notes", &page, true, "notes"},
+            {"anim", &project, false, "anim"},
+        };
+        for (const auto& c : cases) {
+            test::ModalDriver save;
+            save.onNextModal(
+                [&](QWidget* modal) { typeAndSave(modal, QString::fromLatin1(c.typed), c.allFiles); });
+            const auto path = real.saveFile(nullptr, *c.request);
+            QVERIFY2(save.failures.isEmpty(), c.typed);
+            QCOMPARE(path, std::optional<QString>(dir.filePath(QString::fromLatin1(c.saved))));
+        }
+
+        // The file that would be replaced is the one with the extension.
+        QString asked;
+        test::ModalDriver replace;
+        replace.onNextModal([&](QWidget* modal) {
+            replace.onNextModal([&](QWidget* question) {
+                asked = qobject_cast<QMessageBox*>(question)->text();
+                qobject_cast<QMessageBox*>(question)->reject();
+            });
+            typeAndSave(modal, QStringLiteral("welcome"), false);
+            qobject_cast<QDialog*>(modal)->reject();  // No to replacing: the dialog stays
+        });
+        QCOMPARE(real.saveFile(nullptr, page), std::optional<QString>());
+        QVERIFY(replace.failures.isEmpty());
+        QVERIFY2(asked.startsWith(QStringLiteral("welcome.html already exists.")), qPrintable(asked));
+    }
+
+    // The editor's picker starts in the folder the program was started in,
+    // and for the rest of the run in the folder each drive showed last; the
+    // wizards' in the program's folder.
+    void editorPickerStartsWhereTheProgramWasStarted()
+    {
+        QTemporaryDir start;
+        QTemporaryDir program;
+        QVERIFY(start.isValid() && program.isValid());
+        const QString pictures = QDir(start.path()).filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("pictures")));
+        context->startFolder = start.path();
+        context->programFolder = program.path();
+        const auto pickerOf = [this](const char* window) {
+            auto opened = app::findApplet(window)->factory(*context, nullptr);
+            auto* picker = opened->findChild<ui::ImagePicker*>();
+            return std::make_pair(std::move(opened), picker);
+        };
+
+        auto [editor, picker] = pickerOf("Anim");
+        QVERIFY(picker);
+        QCOMPARE(picker->folder(), QDir::cleanPath(start.path()));
+        QVERIFY(picker->enterFolder(pictures));
+        editor.reset();
+        auto [again, pickerAgain] = pickerOf("Anim");
+        QCOMPARE(pickerAgain->folder(), QDir::cleanPath(pictures));
+        auto [wizard, wizardPicker] = pickerOf("AnimWizard");
+        QVERIFY(wizardPicker);
+        QCOMPARE(wizardPicker->folder(), QDir::cleanPath(program.path()));
     }
 
     void generatorSequence()

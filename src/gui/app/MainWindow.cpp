@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -135,6 +137,7 @@ void MainWindow::buildMenus()
         auto* action = appletsMenu->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.action));
         const QString window = QString::fromLatin1(entry.window);
+        action->setData(window);  // its help topic, for F1 in the open menu
         if (window == QStringLiteral("FadeMsg")) {
             action->setVisible(false);
         } else {
@@ -154,7 +157,32 @@ void MainWindow::buildMenus()
             [this] { context_.services.showHelp(this, objectName()); });
     auto* about = helpMenu->addAction(tr("&About..."));
     about->setObjectName(QStringLiteral("mnuHelpAbout"));
+    about->setData(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, [this] { openWindow(QStringLiteral("About")); });
+
+    for (QMenu* menu : {fileMenu, appletsMenu, helpMenu})
+        menu->installEventFilter(this);
+}
+
+bool MainWindow::helpFromMenu(QMenu* menu, QEvent* event)
+{
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The key is the menu's, not Help, Contents' shortcut.
+        event->accept();
+        return true;
+    }
+    const QAction* entry = menu->activeAction();
+    QString topic = entry ? entry->data().toString() : QString();
+    if (topic.isEmpty())
+        topic = objectName();
+    // The menu gives way to the help, as it does to any window it opens.
+    menu->hide();
+    menuBar()->setActiveAction(nullptr);
+    context_.services.showHelp(this, topic);
+    return true;
 }
 
 void MainWindow::openWindow(const QString& window)
@@ -194,6 +222,10 @@ void MainWindow::setHoverTexts(const QString& title, const QString& description)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (auto* menu = qobject_cast<QMenu*>(watched))
+            return helpFromMenu(menu, event);
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         for (const auto& applet : applets()) {
             if (watched->objectName() == QLatin1String(applet.button)) {

@@ -6,6 +6,7 @@
 #include "ui/AppContext.h"
 
 class QLabel;
+class QMenu;
 
 namespace quillon::app {
 
@@ -27,6 +28,8 @@ protected:
 private:
     void buildMenus();
     void setHoverTexts(const QString& title, const QString& description);
+    // F1 pressed in one of the window's open menus.
+    bool helpFromMenu(QMenu* menu, QEvent* event);
 
     ui::AppContext& context_;
     QLabel* title_ = nullptr;

@@ -184,6 +184,8 @@ void PreviewWindow::saveAsPage()
     request.title = tr("Save as page...");
     request.filter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
     request.selectedEntry = 1;
+    // Without it, a browser shows the page as text.
+    request.addFilterExtension = true;
     const auto path = services().saveFile(this, request);
     if (!path)
         return;

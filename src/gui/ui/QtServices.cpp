@@ -9,14 +9,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "snippet/Messages.h"
 #include "ui/FontDialog.h"
+#include "ui/Pictures.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
 
@@ -42,7 +46,19 @@ QString defaultHelpFile()
     return candidates.last();
 }
 
-QtServices::QtServices(QString helpFile) : helpFile_(helpFile.isEmpty() ? defaultHelpFile() : std::move(helpFile)) {}
+void keepNoSettings()
+{
+#ifdef Q_OS_UNIX
+    // A file under /dev/null can be neither read nor created, by anyone.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
+}
+
+QtServices::QtServices(QString helpFile) : helpFile_(helpFile.isEmpty() ? defaultHelpFile() : std::move(helpFile))
+{
+    keepNoSettings();
+}
 
 QtServices::~QtServices()
 {
@@ -58,18 +74,45 @@ int execModal(QDialog& dialog)
     return dialog.exec();
 }
 
+// Qt sizes a message box to its text and leaves the title 50 pixels, which
+// the window's icon and buttons take: a row as wide as the title bar needs
+// keeps a short message from cutting its title.
+QMessageBox::StandardButton runMessageBox(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+    execModal(box);
+    return box.standardButton(box.clickedButton());
+}
+
 }  // namespace
+
+int titleBarWidth(const QString& title)
+{
+    // Window managers draw titles bold, mostly at about Qt's title bar size.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = metrics.height() + 8;
+    // The window's icon and up to three buttons, each about as wide as the
+    // bar is high, and the bar's padding.
+    return metrics.horizontalAdvance(title) + 5 * bar;
+}
 
 void QtServices::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, toQt(kProgramTitle), text, QMessageBox::Ok, parent);
-    execModal(box);
+    runMessageBox(box);
 }
 
 bool QtServices::askYesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::question(parent, toQt(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, toQt(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
+    return runMessageBox(box) == QMessageBox::Yes;
 }
 
 void QtServices::openInBrowser(const QString& path)
@@ -81,8 +124,7 @@ Services::Answer QtServices::askYesNoCancel(QWidget* parent, const QString& titl
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
-    execModal(box);
-    const auto button = box.standardButton(box.clickedButton());
+    const auto button = runMessageBox(box);
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     if (button == QMessageBox::No)
@@ -108,6 +150,13 @@ QStringList qtFilters(const QString& filter)
     return result;
 }
 
+QString filterExtension(const QString& qtFilter)
+{
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const auto match = onePattern.match(qtFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 namespace {
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
@@ -121,6 +170,12 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request
     dialog.setNameFilters(filters);
     if (request.selectedEntry >= 1 && request.selectedEntry <= filters.size())
         dialog.selectNameFilter(filters[request.selectedEntry - 1]);
+    if (request.addFilterExtension) {
+        // The dialog adds it before it checks for a file to replace.
+        const auto follow = [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterExtension(filter)); };
+        follow(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -171,23 +226,68 @@ QString QtServices::clipboardText()
     return QApplication::clipboard()->text();
 }
 
-QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize size)
+QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted)
 {
     constexpr int kGap = 8;
-    size = size.boundedTo(screen.size());
-    const int roomRight = screen.right() - asking.right() - kGap;
-    const int roomLeft = asking.left() - screen.left() - kGap;
-    int x = 0;
-    if (roomRight >= size.width() || roomRight >= roomLeft) {
-        // Narrower rather than over the window, down to a readable width.
-        size.setWidth(std::max(std::min(size.width(), roomRight), std::min(size.width(), 320)));
-        x = std::min(asking.right() + 1 + kGap, screen.right() + 1 - size.width());
-    } else {
-        size.setWidth(std::max(std::min(size.width(), roomLeft), std::min(size.width(), 320)));
-        x = std::max(asking.left() - kGap - size.width(), screen.left());
+    wanted = wanted.boundedTo(screen.size());
+    // Below this a help page reads badly; below the floor, hardly at all.
+    const QSize readable = QSize(240, 200).boundedTo(wanted);
+    const QSize floor = QSize(160, 120).boundedTo(wanted);
+
+    struct Side {
+        int room;     // along the side's axis
+        bool across;  // left or right: the width gives way
+        QRect place;
+        int needs(QSize size) const { return across ? size.width() : size.height(); }
+        qint64 area() const { return qint64(place.width()) * place.height(); }
+    };
+    const auto side = [&](int room, bool across, auto position) {
+        QSize size = wanted;
+        if (across)
+            size.setWidth(std::min(wanted.width(), std::max(room, floor.width())));
+        else
+            size.setHeight(std::min(wanted.height(), std::max(room, floor.height())));
+        return Side{room, across, QRect(position(size), size)};
+    };
+    const auto besideY = [&](QSize size) {
+        return std::clamp(asking.top(), screen.top(), screen.bottom() + 1 - size.height());
+    };
+    const auto besideX = [&](QSize size) {
+        return std::clamp(asking.center().x() - size.width() / 2, screen.left(), screen.right() + 1 - size.width());
+    };
+    const Side sides[] = {
+        side(screen.right() - asking.right() - kGap, true,
+             [&](QSize size) { return QPoint(asking.right() + 1 + kGap, besideY(size)); }),
+        side(asking.left() - kGap - screen.left(), true,
+             [&](QSize size) { return QPoint(asking.left() - kGap - size.width(), besideY(size)); }),
+        side(screen.bottom() - asking.bottom() - kGap, false,
+             [&](QSize size) { return QPoint(besideX(size), asking.bottom() + 1 + kGap); }),
+        side(asking.top() - kGap - screen.top(), false,
+             [&](QSize size) { return QPoint(besideX(size), asking.top() - kGap - size.height()); }),
+    };
+
+    for (const Side& s : sides) {
+        if (s.room >= s.needs(wanted))
+            return s.place;
     }
-    const int y = std::clamp(asking.top(), screen.top(), screen.bottom() + 1 - size.height());
-    return QRect(QPoint(x, y), size);
+    // Shrunk to the room of the side that leaves it largest, readable if
+    // any side allows.
+    for (const QSize least : {readable, floor}) {
+        const Side* best = nullptr;
+        for (const Side& s : sides) {
+            if (s.room >= s.needs(least) && (!best || s.area() > best->area()))
+                best = &s;
+        }
+        if (best)
+            return best->place;
+    }
+    // No room anywhere: past the screen's edge on the side it overhangs least.
+    const Side* best = &sides[0];
+    for (const Side& s : sides) {
+        if (s.room - s.needs(floor) > best->room - best->needs(floor))
+            best = &s;
+    }
+    return best->place;
 }
 
 void QtServices::showHelp(QWidget* parent, const QString& topic)
@@ -200,35 +300,50 @@ void QtServices::showHelp(QWidget* parent, const QString& topic)
     url.setFragment(topic);
 
     QWidget* asking = parent ? parent->window() : nullptr;
-    if (!helpViewer_) {
+    const bool fresh = !helpViewer_;
+    if (fresh) {
         auto* viewer = new QWidget(nullptr, Qt::Window);
         viewer->setObjectName(QStringLiteral("HelpViewer"));
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         // Closing the help never ends the program, nor keeps it running.
         viewer->setAttribute(Qt::WA_QuitOnClose, false);
         viewer->setWindowTitle(QStringLiteral("Quillon Help"));
+        // No window's child, so it does not inherit the program's icon.
+        viewer->setWindowIcon(picture(QStringLiteral("app-icon")));
         auto* browser = new QTextBrowser(viewer);
         browser->setObjectName(QStringLiteral("HelpBrowser"));
         browser->setOpenExternalLinks(true);
         auto* layout = new QVBoxLayout(viewer);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser);
-
-        QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        const QSize wanted(560, std::min(680, area.height() * 4 / 5));
-        const QRect place = asking ? helpPlaceBeside(asking->frameGeometry(), area, wanted)
-                                   : QRect(area.topRight() - QPoint(wanted.width() - 1, 0), wanted);
-        viewer->resize(place.size());
-        viewer->move(place.topLeft());
         helpViewer_ = viewer;
     }
-    auto* browser = helpViewer_->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    QWidget* viewer = helpViewer_.data();
+
+    // Placed afresh each time it is asked for, so it never covers the window
+    // that asked, also when an earlier window left it elsewhere.
+    QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize wanted(560, std::min(680, area.height() * 4 / 5));
+    // A window not yet shown has no frame: the asker's is the best guess.
+    const QWidget* framed = fresh ? asking : viewer;
+    const QMargins frame = framed ? QMargins(framed->geometry().left() - framed->frameGeometry().left(),
+                                             framed->geometry().top() - framed->frameGeometry().top(),
+                                             framed->frameGeometry().right() - framed->geometry().right(),
+                                             framed->frameGeometry().bottom() - framed->geometry().bottom())
+                                  : QMargins();
+    const QSize wantedFrame = wanted.grownBy(frame);
+    const QRect place = asking ? helpPlaceBeside(asking->frameGeometry(), area, wantedFrame)
+                               : QRect(area.topRight() - QPoint(wantedFrame.width() - 1, 0), wantedFrame);
+    viewer->resize(place.size().shrunkBy(frame));
+    viewer->move(place.topLeft());
+
+    auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
     browser->setSource(url);
     browser->setFocus();
-    helpViewer_->show();
-    helpViewer_->raise();
-    helpViewer_->activateWindow();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 void QtServices::beep()

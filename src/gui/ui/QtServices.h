@@ -10,6 +10,7 @@ namespace quillon::ui {
 class QtServices : public Services {
 public:
     // helpFile: the help document; by default beside the program.
+    // The dialogs then keep no settings (keepNoSettings).
     explicit QtServices(QString helpFile = {});
     ~QtServices() override;
     QtServices(const QtServices&) = delete;
@@ -43,11 +44,25 @@ QStringList helpFileCandidates(const QString& programFolder);
 // The first of those that exists; else the last place looked.
 QString defaultHelpFile();
 
-// Where the help window goes for a window that asks: beside it, on the side
-// with more room, never over its middle; `size` shrinks to fit the screen.
-QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize size);
+// Where the help window's frame goes for the frame of the window that asks:
+// never over it. At full size on the first side with room for it (right,
+// left, below, above); else shrunk on the side that leaves it largest; and
+// where no side has room even for a small help, past the screen's edge.
+QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted);
 
 // "Desc|*.a|Desc|*.b" as Qt filters, and which one is entry `selected`.
 QStringList qtFilters(const QString& filter);
+
+// The one extension a Qt filter names ("HTML Files (*.html)" -> "html"),
+// empty for "All Files (*)" or several patterns.
+QString filterExtension(const QString& qtFilter);
+
+// Qt's file and colour dialogs keep their history in a user settings file;
+// this program keeps nothing between runs, so they are given none.
+void keepNoSettings();
+
+// How wide a message box must be for its title bar to show `title` beside
+// the bar's icon and buttons.
+int titleBarWidth(const QString& title);
 
 }  // namespace quillon::ui

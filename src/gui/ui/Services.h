@@ -17,6 +17,9 @@ struct FileRequest {
     QString filter;
     int selectedEntry = 1;  // 1-based entry of the filter chosen at opening
     QString fileName;       // preset name, usually empty
+    // A save whose chosen filter names one extension ("*.html") adds it to
+    // a typed name that has none; otherwise the name is used as typed.
+    bool addFilterExtension = false;
 };
 
 struct FontChoice {
