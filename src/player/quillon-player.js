@@ -1,3 +1,4 @@
+/*! quillon-player.js | Copyright (c) 2026 The Quillon developers | MIT License | SPDX-License-Identifier: MIT */
 /* quillon-player.js: plays the applet tags Quillon writes, on a canvas in each
  * applet's place. Include it once in a page:
  *   <script src="quillon-player.js"></script>
@@ -554,10 +555,11 @@
       drawImage(ctx, two, 0, 0, w, h);
       ctx.globalAlpha = 1;
       env.playing();
-      if (level === 0 || level === 1) {
-        var e = (t - start) % (2 * (pause + fade));
-        return t + (e < pause ? pause - e : 2 * pause + fade - e);
-      }
+      // Asleep while an image stands; the moment a fade starts, level is
+      // still 0 but the fade must run.
+      var e = (t - start) % (2 * (pause + fade));
+      if (e < pause) return t + pause - e;
+      if (e >= pause + fade && e < 2 * pause + fade) return t + 2 * pause + fade - e;
       return t;
     };
   }
