@@ -1,6 +1,11 @@
 // One page in headless Chromium, driven through the DevTools protocol on a
-// pipe: input events as the browser gets them from a visitor, and the
-// page's state read while it runs (a dumped page shows neither).
+// pipe: input events as the browser gets them from a visitor, the page's
+// state read while it runs, and its clock under the test's control.
+//
+// The page runs on virtual time, paused except while the test lets it run:
+// timers, animation and performance.now() see only the time the test gives,
+// so what a page shows at a given moment is the same on a busy machine as on
+// an idle one. Wall-clock limits here only stop a browser that hangs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,16 +20,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QByteArray>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPoint>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
-
-#include "BrowserRun.h"
 
 extern char** environ;
 
@@ -37,10 +43,9 @@ public:
     DevToolsPage& operator=(const DevToolsPage&) = delete;
     ~DevToolsPage() { close(); }
 
-    // Starts the browser with one empty tab of 800 x 600 pixels.
-    // `firstScript` runs in every document the tab loads, before the
-    // document's own scripts.
-    void open(const QString& firstScript)
+    // Starts the browser with one empty tab, its clock paused. `firstScript`
+    // runs in every document the tab loads, before the document's own scripts.
+    void open(const QString& firstScript = {})
     {
         ASSERT_STRNE(QUILLON_CHROMIUM, "") << "chromium was not found when the build was configured";
         ASSERT_TRUE(profile_.isValid());
@@ -59,12 +64,18 @@ public:
         ::close(toBrowser[0]);
         ::close(fromBrowser[1]);
 
-        std::vector<std::string> args{QUILLON_CHROMIUM};
-        for (const QString& flag : browserFlags(profile_.path()))
-            args.push_back(flag.toStdString());
-        args.push_back("--allow-file-access-from-files");  // canvases stay readable
-        args.push_back("--remote-debugging-pipe");
-        args.push_back("about:blank");
+        std::vector<std::string> args{QUILLON_CHROMIUM,
+                                       "--headless",
+                                       "--no-sandbox",
+                                       "--disable-gpu",
+                                       "--no-first-run",
+                                       "--disable-background-networking",
+                                       "--disable-component-update",
+                                       "--disable-sync",
+                                       "--user-data-dir=" + profile_.path().toStdString(),
+                                       "--allow-file-access-from-files",  // canvases stay readable
+                                       "--remote-debugging-pipe",
+                                       "about:blank"};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
@@ -97,19 +108,52 @@ public:
         call("Runtime.enable");
         // Stays the focused tab when a link opens a window, as the visitor's own tab would.
         call("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
-        call("Page.addScriptToEvaluateOnNewDocument", {{"source", firstScript}});
+        if (!firstScript.isEmpty())
+            call("Page.addScriptToEvaluateOnNewDocument", {{"source", firstScript}});
+        call("Emulation.setVirtualTimePolicy", {{"policy", "pause"}});
         ASSERT_FALSE(broken_);
     }
 
-    // Loads the file and waits for its load event.
+    // Loads the file, its clock running in small steps until its load event.
+    // Times a test gives after this count from the load event, give or take
+    // one step: how far the clock got before it is the browser's business.
     void load(const QString& path)
     {
         loaded_ = false;
         call("Page.navigate", {{"url", QUrl::fromLocalFile(path).toString()}});
-        EXPECT_TRUE(pumpUntil([this] { return loaded_; })) << "the page did not load";
+        for (int ran = 0; !loaded_ && !broken_ && ran < kLoadLimitMs; ran += kLoadStepMs)
+            run(kLoadStepMs);
+        ASSERT_TRUE(loaded_) << "the page did not load within " << kLoadLimitMs << " ms of its time";
     }
 
-    // The value of a script expression; a promise is waited for.
+    // Lets the page's clock run `ms` milliseconds, then pauses it again.
+    void run(int ms)
+    {
+        if (broken_)
+            return;
+        expired_ = false;
+        call("Emulation.setVirtualTimePolicy", {{"policy", "pauseIfNetworkFetchesPending"}, {"budget", ms}});
+        if (!broken_ && !pumpUntil([this] { return expired_; })) {
+            broken_ = true;
+            ADD_FAILURE() << "the page's clock did not run " << ms << " ms: the browser hangs";
+        }
+    }
+
+    // Runs the page's clock in steps until `condition`, a script expression,
+    // holds; false when it still does not after `limitMs` milliseconds.
+    bool runUntil(const QString& condition, int limitMs, int stepMs = 50)
+    {
+        for (int ran = 0;; ran += stepMs) {
+            if (holds(condition))
+                return true;
+            if (ran >= limitMs || broken_)
+                return false;
+            run(stepMs);
+        }
+    }
+
+    // The value of a script expression; a promise is waited for (while the
+    // clock is paused, so it must not need a timer).
     QJsonValue evaluate(const QString& expression)
     {
         const QJsonObject r = call("Runtime.evaluate",
@@ -119,20 +163,11 @@ public:
         return r["result"].toObject()["value"];
     }
 
-    // Waits, on the page's own clock, for an expression to become true.
-    bool waitUntil(const QString& condition, int timeoutMs = 10000)
+    // What the tab shows, as the browser paints it.
+    QImage screenshot()
     {
-        return evaluate(QString("new Promise(function (done) {\n"
-                                "  var end = performance.now() + %2;\n"
-                                "  (function poll() {\n"
-                                "    var ok = false;\n"
-                                "    try { ok = !!(%1); } catch (e) {}\n"
-                                "    if (ok || performance.now() >= end) done(ok); else setTimeout(poll, 20);\n"
-                                "  })();\n"
-                                "})")
-                            .arg(condition)
-                            .arg(timeoutMs))
-            .toBool();
+        const QJsonObject r = call("Page.captureScreenshot", {{"format", "png"}});
+        return QImage::fromData(QByteArray::fromBase64(r["data"].toString().toLatin1()), "PNG");
     }
 
     void moveMouse(QPoint at) { mouse("mouseMoved", at); }
@@ -158,11 +193,15 @@ public:
         call("Input.dispatchKeyEvent", k);
     }
 
-    // Uncaught script errors and console errors, as they came.
+    // Uncaught script errors, console errors and console warnings, as they
+    // came (the player reports a failing applet as a warning).
     QStringList errors;
 
 private:
-    static constexpr int kCallTimeoutMs = 30000;
+    // Only for a browser that hangs: under load it may take a while to answer.
+    static constexpr int kCallTimeoutMs = 120000;
+    static constexpr int kLoadStepMs = 10;
+    static constexpr int kLoadLimitMs = 30000;
 
     void mouse(const char* type, QPoint at)
     {
@@ -174,18 +213,25 @@ private:
         call("Input.dispatchMouseEvent", e);
     }
 
+    // Whether a script expression is true now. A document being replaced
+    // has no answer, which counts as not yet.
+    bool holds(const QString& condition)
+    {
+        const QString expression = QString("(function () { try { return !!(%1); } catch (e) { return false; } })()")
+                                       .arg(condition);
+        const QJsonObject reply = request("Runtime.evaluate", {{"expression", expression}, {"returnByValue", true}});
+        return reply["result"].toObject()["result"].toObject()["value"].toBool();
+    }
+
     // A command to the tab (or to the browser before there is one) and its
     // result; the test fails on an error or no answer.
     QJsonObject call(const QString& method, const QJsonObject& params = {})
     {
-        const int id = send(method, params);
-        if (id == 0)
-            return {};
-        QJsonObject reply;
-        const bool answered = pumpUntil([&] { return reply.contains("id"); }, &reply, id);
-        if (!answered) {
-            broken_ = true;
-            ADD_FAILURE() << method.toStdString() << ": no answer from the browser";
+        const bool wasBroken = broken_;
+        const QJsonObject reply = request(method, params);
+        if (reply.isEmpty()) {
+            if (!wasBroken)  // reported once, by the call that found it
+                ADD_FAILURE() << method.toStdString() << ": no answer from the browser";
             return {};
         }
         if (reply.contains("error")) {
@@ -194,6 +240,20 @@ private:
             return {};
         }
         return reply["result"].toObject();
+    }
+
+    // A command and the browser's whole reply; empty when none came.
+    QJsonObject request(const QString& method, const QJsonObject& params)
+    {
+        const int id = send(method, params);
+        if (id == 0)
+            return {};
+        QJsonObject reply;
+        if (!pumpUntil([&] { return reply.contains("id"); }, &reply, id)) {
+            broken_ = true;
+            return {};
+        }
+        return reply;
     }
 
     // Writes a command; its id, or 0 when the browser is not there.
@@ -210,7 +270,6 @@ private:
             const ssize_t n = ::write(to_, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
             if (n <= 0) {
                 broken_ = true;
-                ADD_FAILURE() << method.toStdString() << ": the browser has gone";
                 return 0;
             }
             sent += n;
@@ -254,12 +313,15 @@ private:
     {
         const QString method = m["method"].toString();
         const QJsonObject params = m["params"].toObject();
+        const QString type = params["type"].toString();
         if (method == "Page.loadEventFired")
             loaded_ = true;
+        else if (method == "Emulation.virtualTimeBudgetExpired")
+            expired_ = true;
         else if (method == "Runtime.exceptionThrown")
             errors << QJsonDocument(params["exceptionDetails"].toObject()).toJson(QJsonDocument::Compact);
-        else if (method == "Runtime.consoleAPICalled" && params["type"].toString() == "error")
-            errors << QJsonDocument(params["args"].toArray()).toJson(QJsonDocument::Compact);
+        else if (method == "Runtime.consoleAPICalled" && (type == "error" || type == "warning"))
+            errors << type + ": " + QJsonDocument(params["args"].toArray()).toJson(QJsonDocument::Compact);
     }
 
     void close()
@@ -296,6 +358,7 @@ private:
     int lastId_ = 0;
     QString session_;
     bool loaded_ = false;
+    bool expired_ = false;
     bool broken_ = false;
 };
 

@@ -1,10 +1,8 @@
 // Loads generated pages in headless Chromium and looks at what their scripts did.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -13,13 +11,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 
-#include "BrowserRun.h"
+#include "DevToolsPage.h"
 #include "pages/FadePage.h"
 #include "pages/PasswordPage.h"
 #include "pages/StatusBarPage.h"
@@ -65,15 +59,15 @@ TEST_P(BrowserFade, BackgroundEndsAtTheTargetColour)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString page = writePage(dir, "fade.html", generatedText(generateFadePage(c.settings)) + c.afterPage);
-    const QString shot = dir.filePath("fade.png");
 
-    // On virtual time: the shot waits for the page to settle however busy the machine is.
-    BrowserRun run;
-    ASSERT_NO_FATAL_FAILURE(
-        runBrowser(page, {"--window-size=64,64", "--virtual-time-budget=1000", "--screenshot=" + shot}, run));
-    expectNoScriptError(run);
+    // The fades run as the page is read: what shows at its load event stays.
+    DevToolsPage tab;
+    ASSERT_NO_FATAL_FAILURE(tab.open());
+    ASSERT_NO_FATAL_FAILURE(tab.load(page));
+    tab.run(500);
+    EXPECT_TRUE(tab.errors.isEmpty()) << tab.errors.join('\n').toStdString();
 
-    QImage image(shot);
+    const QImage image = tab.screenshot();
     ASSERT_FALSE(image.isNull()) << "no screenshot";
     const QPoint points[] = {{1, 1}, {image.width() / 2, image.height() / 2}, {image.width() - 2, image.height() - 2}};
     for (const auto& p : points) {
@@ -161,18 +155,21 @@ TEST_P(BrowserPassword, VisitorSentOnOrBack)
     const QString page =
         writePage(dir, "protected.html", passwordProbe(c.answer) + generatedText(generatePasswordPage(s)));
 
-    BrowserRun run;
-    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--dump-dom"}, run));
-    expectNoScriptError(run);
-
+    DevToolsPage tab;
+    ASSERT_NO_FATAL_FAILURE(tab.open());
+    ASSERT_NO_FATAL_FAILURE(tab.load(page));
     if (c.landed) {
-        EXPECT_TRUE(run.dom.contains(QString("<title>%1</title>").arg(c.landed))) << run.dom.toStdString();
+        EXPECT_TRUE(tab.runUntil(QString("document.title === \"%1\"").arg(c.landed), 2000))
+            << tab.evaluate("document.documentElement.outerHTML").toString().toStdString();
     } else {
+        // Long enough for a second question or a late redirect to show.
+        tab.run(1000);
+        const QString dom = tab.evaluate("document.documentElement.outerHTML").toString();
         // Sent back exactly once, and the protected page's body is all that shows.
-        EXPECT_TRUE(run.dom.contains("data-probe=\"asked Please enter password []; back 1\""))
-            << run.dom.toStdString();
-        EXPECT_TRUE(run.dom.contains("<h1>WARNING</h1>", Qt::CaseInsensitive)) << run.dom.toStdString();
+        EXPECT_TRUE(dom.contains("data-probe=\"asked Please enter password []; back 1\"")) << dom.toStdString();
+        EXPECT_TRUE(dom.contains("<h1>WARNING</h1>", Qt::CaseInsensitive)) << dom.toStdString();
     }
+    EXPECT_TRUE(tab.errors.isEmpty()) << tab.errors.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,27 +190,25 @@ TEST(BrowserStatusBar, TextEntersAtTheRightAndLeavesAtTheLeft)
     ASSERT_TRUE(dir.isValid());
     StatusBarSettings s;
     s.text = message;
-    // Samples window.status while the browser runs on virtual time.
+    // Samples window.status, timed from the load event that starts the text.
     const std::string probe =
-        "<pre id=\"probe\"></pre><script>\n"
+        "<script>\n"
         "var samples = [];\n"
-        "[1050, 3050, 11550].forEach(function (ms) {\n"
-        "  window.setTimeout(function () {\n"
-        "    samples.push(window.status);\n"
-        "    document.getElementById(\"probe\").textContent = JSON.stringify(samples);\n"
-        "  }, ms);\n"
+        "window.addEventListener(\"load\", function () {\n"
+        "  [1050, 3050, 11550].forEach(function (ms) {\n"
+        "    window.setTimeout(function () { samples.push(window.status); }, ms);\n"
+        "  });\n"
         "});\n"
         "</script>";
     const QString page = writePage(dir, "status.html", generatedText(generateStatusBarPage(s)) + probe);
 
-    BrowserRun run;
-    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--virtual-time-budget=12500", "--dump-dom"}, run));
-    expectNoScriptError(run);
-
-    const auto found = QRegularExpression("<pre id=\"probe\">(.*)</pre>").match(run.dom);
-    ASSERT_TRUE(found.hasMatch()) << run.dom.toStdString();
-    const auto samples = QJsonDocument::fromJson(found.captured(1).toUtf8()).array();
-    ASSERT_EQ(samples.size(), 3) << found.captured(1).toStdString();
+    DevToolsPage tab;
+    ASSERT_NO_FATAL_FAILURE(tab.open());
+    ASSERT_NO_FATAL_FAILURE(tab.load(page));
+    EXPECT_TRUE(tab.runUntil("samples.length >= 3", 13000));
+    EXPECT_TRUE(tab.errors.isEmpty()) << tab.errors.join('\n').toStdString();
+    const QJsonArray samples = tab.evaluate("samples").toArray();
+    ASSERT_EQ(samples.size(), 3);
 
     const QString msg = QString::fromStdString(message);
     const QString early = samples[0].toString();
@@ -245,7 +240,7 @@ TEST(BrowserStatusBar, BlanksFollowTheSeedAndTheNextPassStarts75MsAfterTheEnd)
     StatusBarSettings s;
     s.text = msg.toStdString();
     const std::string recorder =
-        "<pre id=\"probe\"></pre><script>\n"
+        "<script>\n"
         "var writes = [];\n"
         "var shown = \"\";\n"
         "Object.defineProperty(window, \"status\", {\n"
@@ -254,23 +249,23 @@ TEST(BrowserStatusBar, BlanksFollowTheSeedAndTheNextPassStarts75MsAfterTheEnd)
         "  set: function (text) {\n"
         "    shown = String(text);\n"
         "    writes.push([performance.now(), shown]);\n"
-        "    document.getElementById(\"probe\").textContent = JSON.stringify(writes);\n"
         "  }\n"
         "});\n"
         "</script>";
     const QString page = writePage(dir, "status.html", generatedText(generateStatusBarPage(s)) + recorder);
 
-    BrowserRun run;
-    ASSERT_NO_FATAL_FAILURE(runBrowser(page, {"--virtual-time-budget=13000", "--dump-dom"}, run));
-    expectNoScriptError(run);
-
-    const auto found = QRegularExpression("<pre id=\"probe\">(.*)</pre>").match(run.dom);
-    ASSERT_TRUE(found.hasMatch()) << run.dom.toStdString();
-    const auto writes = QJsonDocument::fromJson(found.captured(1).toUtf8()).array();
     // The load starts at seed 99: 99 steps in, one per character out, the
     // blank bar, and the first step of the next pass at seed 100.
     const int out = static_cast<int>(msg.size());
     const int end = 99 + out;
+
+    DevToolsPage tab;
+    ASSERT_NO_FATAL_FAILURE(tab.open());
+    ASSERT_NO_FATAL_FAILURE(tab.load(page));
+    // One write every 100 ms up to the end, then 75 ms to the next pass.
+    EXPECT_TRUE(tab.runUntil(QString("writes.length > %1").arg(end + 1), (end + 2) * 100 + 1000));
+    EXPECT_TRUE(tab.errors.isEmpty()) << tab.errors.join('\n').toStdString();
+    const QJsonArray writes = tab.evaluate("writes").toArray();
     ASSERT_GT(writes.size(), end + 1) << writes.size();
     auto time = [&](int k) { return writes[k].toArray()[0].toDouble(); };
     auto text = [&](int k) { return writes[k].toArray()[1].toString(); };

@@ -2,6 +2,7 @@
 // quillon-gen --player beside them, played in headless Chromium.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,14 +14,12 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
-#include "BrowserRun.h"
 #include "DevToolsPage.h"
 
 namespace quillon {
@@ -34,16 +33,19 @@ struct Picture {
 };
 
 // What the probe asks of the page: canvas samples at times (ms after the
-// load event), pointer events on the canvas, and pixels to read.
+// load event), pointer events on the canvas, and pixels to read. With
+// `arrive` set, the page is played until the tab shows that other page.
 struct Probe {
     std::vector<int> samples;
     std::vector<std::pair<int, QString>> events;
     std::vector<QPoint> points;
+    QString arrive = {};
 };
 
 struct Played {
-    BrowserRun run;
-    QJsonObject probe;  // errors and samples
+    QJsonObject probe;  // the samples
+    bool arrived = false;
+    QStringList errors;
     QJsonArray samples() const { return probe["samples"].toArray(); }
 };
 
@@ -70,15 +72,13 @@ QString probeScript(const Probe& probe)
     const QString times = list(probe.samples, [](int t) { return QString::number(t); });
     const QString events = list(probe.events, [](const auto& e) { return QString("[%1,\"%2\"]").arg(e.first).arg(e.second); });
     const QString points = list(probe.points, [](const QPoint& p) { return QString("[%1,%2]").arg(p.x()).arg(p.y()); });
-    return QString(R"(<pre id="probe"></pre><script>
+    return QString(R"(<script>
 (function () {
-  var out = {errors: [], samples: []};
-  window.addEventListener("error", function (e) { out.errors.push(String(e.message)); put(); });
-  function put() { document.getElementById("probe").textContent = JSON.stringify(out); }
+  var out = window.probe = {samples: []};
   function canvas() { return document.querySelector("canvas.quillon-player"); }
   function sample() {
     var c = canvas();
-    if (!c) { out.samples.push(null); put(); return; }
+    if (!c) { out.samples.push(null); return; }
     var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
     var ref = d.length - 4, ink = 0, sig = 0;
     for (var i = 0; i < d.length; i += 4) {
@@ -91,17 +91,14 @@ QString probeScript(const Probe& probe)
         var k = (p[1] * c.width + p[0]) * 4;
         return [d[k], d[k + 1], d[k + 2]];
       })});
-    put();
   }
-  // Timed from the load event, which waits for the player's images: virtual
-  // time does not wait for them to decode.
+  // Timed from the load event, which waits for the player's images.
   window.addEventListener("load", function () {
     %1.forEach(function (t) { setTimeout(sample, t); });
     %2.forEach(function (e) {
       setTimeout(function () { canvas().dispatchEvent(new MouseEvent(e[1], {bubbles: true})); }, e[0]);
     });
   });
-  put();
 })();
 </script>)")
         .arg(times, events, points);
@@ -111,10 +108,10 @@ QString runGen(const QStringList& args, const QByteArray& input)
 {
     QProcess gen;
     gen.start(QString::fromUtf8(QUILLON_GEN_PATH), args);
-    EXPECT_TRUE(gen.waitForStarted(10000));
+    EXPECT_TRUE(gen.waitForStarted(60000));
     gen.write(input);
     gen.closeWriteChannel();
-    EXPECT_TRUE(gen.waitForFinished(20000));
+    EXPECT_TRUE(gen.waitForFinished(60000));
     EXPECT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
     return QString::fromUtf8(gen.readAllStandardOutput());
 }
@@ -132,10 +129,15 @@ void writePage(const QTemporaryDir& dir, const char* generator, const char* sett
     file.write((runGen({"--page", generator}, settings) + after).toUtf8());
 }
 
+// Time the page gets past the probe's last sample or event: the player has
+// done with a click or sample by then.
+constexpr int kMarginMs = 2000;
+
 // The page of `generator` with `settings`, the player and the pictures in
-// one folder, run for `budgetMs` of virtual time.
+// one folder, played until the probe has every sample or the tab shows the
+// page it should arrive at.
 void play(const char* generator, const char* settings, const std::vector<Picture>& pictures, const Probe& probe,
-          int budgetMs, Played& played, const QStringList& otherPages = {})
+          Played& played, const QStringList& otherPages = {})
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -145,17 +147,27 @@ void play(const char* generator, const char* settings, const std::vector<Picture
         other.write(QString("<html><head><title>%1 reached</title></head><body></body></html>").arg(name).toUtf8());
     }
     ASSERT_NO_FATAL_FAILURE(writePage(dir, generator, settings, pictures, probeScript(probe)));
-    const QString path = dir.filePath("page.html");
 
-    ASSERT_NO_FATAL_FAILURE(runBrowser(path,
-                                       {"--allow-file-access-from-files", "--window-size=800,600",
-                                        QString("--virtual-time-budget=%1").arg(budgetMs), "--dump-dom"},
-                                       played.run));
-    expectNoScriptError(played.run);
-    const auto found = QRegularExpression("<pre id=\"probe\">(.*)</pre>").match(played.run.dom);
-    if (found.hasMatch())
-        played.probe = QJsonDocument::fromJson(found.captured(1).toUtf8()).object();
-    EXPECT_TRUE(played.probe["errors"].toArray().isEmpty()) << found.captured(1).toStdString();
+    int last = 0;
+    for (int t : probe.samples)
+        last = std::max(last, t);
+    for (const auto& e : probe.events)
+        last = std::max(last, e.first);
+
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(page.open());
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    if (!probe.arrive.isEmpty()) {
+        played.arrived = page.runUntil(QString("document.title === \"%1 reached\"").arg(probe.arrive), last + kMarginMs);
+    } else {
+        const int wanted = static_cast<int>(probe.samples.size());
+        EXPECT_TRUE(page.runUntil(QString("probe.samples.length >= %1").arg(wanted), last + kMarginMs))
+            << "the probe's samples did not all come";
+        played.probe = page.evaluate("probe").toObject();
+        EXPECT_EQ(played.samples().size(), wanted);
+    }
+    played.errors = page.errors;
+    EXPECT_TRUE(played.errors.isEmpty()) << played.errors.join('\n').toStdString();
 }
 
 QColor pixel(const QJsonValue& sample, int i)
@@ -168,7 +180,7 @@ QColor pixel(const QJsonValue& sample, int i)
 void expectPlaying(const Played& played, int width, int height)
 {
     const auto samples = played.samples();
-    ASSERT_FALSE(samples.isEmpty()) << played.run.dom.toStdString();
+    ASSERT_FALSE(samples.isEmpty());
     for (const QJsonValue s : samples) {
         ASSERT_TRUE(s.isObject()) << "no canvas in the page";
         EXPECT_EQ(s["w"].toInt(), width);
@@ -187,7 +199,7 @@ TEST(BrowserPlayer, TypewriterShowsMoreInkAsItTypes)
     ASSERT_NO_FATAL_FAILURE(play("typewriter",
                                  R"j({"text":"Welcome!","width":"300","height":"50","font":"Courier","font_size":"14",
                                      "text_color":"White  -        255,255,255","background_color":"Blue  -                0,0,255"})j",
-                                 {}, {{50, 350, 750}, {}, {{2, 2}}}, 1200, played));
+                                 {}, {{50, 350, 750}, {}, {{2, 2}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 50));
     const auto s = played.samples();
     EXPECT_EQ(s[0]["ink"].toInt(), 0);
@@ -203,7 +215,7 @@ TEST(BrowserPlayer, AnimatorShowsTheSecondFrameAfterTheFirstPauseAndItsLinkOnCli
     const std::vector<Picture> pictures{{"sun1.png", QColor(220, 30, 30), 120, 90},
                                         {"sun2.png", QColor(30, 30, 220), 120, 90}};
     Played played;
-    ASSERT_NO_FATAL_FAILURE(play("animation", editor, pictures, {{50, 300, 900}, {}, {{100, 4}}}, 1200, played));
+    ASSERT_NO_FATAL_FAILURE(play("animation", editor, pictures, {{50, 300, 900}, {}, {{100, 4}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 120, 90));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(220, 30, 30));
@@ -212,8 +224,8 @@ TEST(BrowserPlayer, AnimatorShowsTheSecondFrameAfterTheFirstPauseAndItsLinkOnCli
 
     Played clicked;
     ASSERT_NO_FATAL_FAILURE(
-        play("animation", editor, pictures, {{}, {{400, "click"}}, {}}, 1500, clicked, {"next.html"}));
-    EXPECT_TRUE(clicked.run.dom.contains("<title>next.html reached</title>")) << clicked.run.dom.toStdString();
+        play("animation", editor, pictures, {{}, {{400, "click"}}, {}, "next.html"}, clicked, {"next.html"}));
+    EXPECT_TRUE(clicked.arrived) << "the tab did not show next.html";
 }
 
 TEST(BrowserPlayer, BillboardScrollsTheNextImageInFromItsEdge)
@@ -227,7 +239,7 @@ TEST(BrowserPlayer, BillboardScrollsTheNextImageInFromItsEdge)
                                  {{"sun.png", QColor(240, 200, 0), 200, 100},
                                   {"moon.png", QColor(40, 40, 120), 200, 100},
                                   {"star.png", QColor(0, 160, 0), 200, 100}},
-                                 {{1000, 2350, 3500}, {}, {{100, 50}, {180, 50}, {20, 50}}}, 3800, played));
+                                 {{1000, 2350, 3500}, {}, {{100, 50}, {180, 50}, {20, 50}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 200, 100));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(240, 200, 0));
@@ -244,7 +256,7 @@ TEST(BrowserPlayer, ClockTextChangesEverySecond)
                                  R"j({"width":"200","height":"30","clock_type":"12","show_seconds":true,"show_ampm":true,
                                      "timezone_mode":"yours","timezone":"-5","font":"Arial","font_size":"12",
                                      "background_color":"White  -               255,255,255","follow_text":"EST"})j",
-                                 {}, {{300, 1300, 2300}, {}, {}}, 2600, played));
+                                 {}, {{300, 1300, 2300}, {}, {}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 200, 30));
     const auto s = played.samples();
     EXPECT_GT(s[0]["ink"].toInt(), 50);
@@ -258,7 +270,7 @@ TEST(BrowserPlayer, SwirlyTextChangesItsColours)
     ASSERT_NO_FATAL_FAILURE(play("swirly",
                                  R"j({"text":"Hello there","width":"300","height":"60","font":"Arial","font_size":"24",
                                      "background_color":"255,255,255"})j",
-                                 {}, {{300, 800}, {}, {}}, 1000, played));
+                                 {}, {{300, 800}, {}, {}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 60));
     const auto s = played.samples();
     EXPECT_GT(s[0]["ink"].toInt(), 100);
@@ -276,7 +288,7 @@ TEST(BrowserPlayer, ButtonChangesUnderThePointerAndFollowsItsLink)
                                         {"home3.png", QColor(128, 0, 0), 120, 40}};
     Played played;
     ASSERT_NO_FATAL_FAILURE(play("button", button, pictures,
-                                 {{200, 500, 800}, {{300, "mouseenter"}, {600, "mousedown"}}, {{100, 5}}}, 1000, played));
+                                 {{200, 500, 800}, {{300, "mouseenter"}, {600, "mousedown"}}, {{100, 5}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 120, 40));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(0, 128, 0));
@@ -284,8 +296,8 @@ TEST(BrowserPlayer, ButtonChangesUnderThePointerAndFollowsItsLink)
     EXPECT_COLOR(pixel(s[2], 0), QColor(128, 0, 0));
 
     Played clicked;
-    ASSERT_NO_FATAL_FAILURE(play("button", button, pictures, {{}, {{300, "click"}}, {}}, 800, clicked, {"index.html"}));
-    EXPECT_TRUE(clicked.run.dom.contains("<title>index.html reached</title>")) << clicked.run.dom.toStdString();
+    ASSERT_NO_FATAL_FAILURE(play("button", button, pictures, {{}, {{300, "click"}}, {}, "index.html"}, clicked, {"index.html"}));
+    EXPECT_TRUE(clicked.arrived) << "the tab did not show index.html";
 }
 
 TEST(BrowserPlayer, ImageFadeEndsOnTheSecondImage)
@@ -295,7 +307,7 @@ TEST(BrowserPlayer, ImageFadeEndsOnTheSecondImage)
                                  R"j({"effect":"Image Fade","width":"320","height":"240","image":"first.png",
                                      "second_image":"second.png","pause":"2"})j",
                                  {{"first.png", QColor(250, 250, 250), 320, 240}, {"second.png", QColor(10, 60, 10), 320, 240}},
-                                 {{500, 3000, 4700}, {}, {{300, 100}}}, 5000, played));
+                                 {{500, 3000, 4700}, {}, {{300, 100}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 320, 240));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(250, 250, 250));
@@ -310,8 +322,7 @@ TEST(BrowserPlayer, CubeRotatesOverItsBackground)
     Played played;
     ASSERT_NO_FATAL_FAILURE(play("image-effects",
                                  R"j({"effect":"Image Cube","width":"300","height":"300","image":"cube.png"})j",
-                                 {{"cube.png", QColor(200, 60, 0), 256, 256}}, {{200, 600}, {}, {{2, 2}, {150, 150}}},
-                                 800, played));
+                                 {{"cube.png", QColor(200, 60, 0), 256, 256}}, {{200, 600}, {}, {{2, 2}, {150, 150}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 300));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(192, 192, 192));
@@ -324,8 +335,7 @@ TEST(BrowserPlayer, RippleMovesTheImage)
     Played played;
     ASSERT_NO_FATAL_FAILURE(play("image-effects",
                                  R"j({"effect":"Image Ripple","width":"150","height":"100","image":"water.png"})j",
-                                 {{"water.png", QColor(0, 90, 200), 150, 100}}, {{200, 500}, {}, {{75, 50}}}, 700,
-                                 played));
+                                 {{"water.png", QColor(0, 90, 200), 150, 100}}, {{200, 500}, {}, {{75, 50}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 150, 100));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(0, 90, 200));
@@ -338,7 +348,7 @@ TEST(BrowserPlayer, LakeReflectsTheImageAndFollowsItsLink)
         "url":"index.html","target":"_Top"})j";
     const std::vector<Picture> pictures{{"pond.png", QColor(250, 120, 0), 200, 100}};
     Played played;
-    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{200, 500}, {}, {{150, 50}, {150, 150}}}, 700, played));
+    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{200, 500}, {}, {{150, 50}, {150, 150}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 200, 194));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(250, 120, 0));
@@ -347,8 +357,8 @@ TEST(BrowserPlayer, LakeReflectsTheImageAndFollowsItsLink)
     EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
 
     Played clicked;
-    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{}, {{300, "click"}}, {}}, 800, clicked, {"index.html"}));
-    EXPECT_TRUE(clicked.run.dom.contains("<title>index.html reached</title>")) << clicked.run.dom.toStdString();
+    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{}, {{300, "click"}}, {}, "index.html"}, clicked, {"index.html"}));
+    EXPECT_TRUE(clicked.arrived) << "the tab did not show index.html";
 }
 
 TEST(BrowserPlayer, MissingImageShowsTheBackgroundWithoutAnError)
@@ -357,7 +367,7 @@ TEST(BrowserPlayer, MissingImageShowsTheBackgroundWithoutAnError)
     ASSERT_NO_FATAL_FAILURE(play("animation",
                                  R"j({"width":"60","height":"40","background_color":"0,128,255",
                                      "frames":[{"file":"gone.gif"},{"file":"also-gone.gif"}]})j",
-                                 {}, {{300, 600}, {}, {{30, 20}}}, 800, played));
+                                 {}, {{300, 600}, {}, {{30, 20}}}, played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 60, 40));
     EXPECT_COLOR(pixel(played.samples()[1], 0), QColor(0, 128, 255));
 }
@@ -383,7 +393,7 @@ void openPlaying(DevToolsPage& page, const QTemporaryDir& dir)
 {
     ASSERT_NO_FATAL_FAILURE(page.open(kSoundSpy));
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
-    ASSERT_TRUE(page.waitUntil(R"(document.querySelector("canvas.quillon-player").style.display !== "none")"))
+    ASSERT_TRUE(page.runUntil(R"(document.querySelector("canvas.quillon-player").style.display !== "none")", 2000))
         << "the player never showed";
 }
 
@@ -411,11 +421,15 @@ QStringList heard(DevToolsPage& page, const QTemporaryDir& dir)
     return names;
 }
 
-// Waits for `count` sounds, then compares them with `expected`.
+// Lets the page run until it has asked for as many sounds as `expected`
+// holds (or, for none, a while that a late sound would show in), then
+// compares them.
 void expectHeard(DevToolsPage& page, const QTemporaryDir& dir, const QStringList& expected)
 {
-    if (!expected.isEmpty())
-        page.waitUntil(QString("soundsAsked.length >= %1").arg(expected.size()));
+    if (expected.isEmpty())
+        page.run(500);
+    else
+        page.runUntil(QString("soundsAsked.length >= %1").arg(expected.size()), 500);
     EXPECT_EQ(heard(page, dir), expected);
 }
 
@@ -494,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {Act::Enter, {"click.au", "over.au"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Frames 1 and 2 wait for the pointer, frame 3 stands 300 ms, then frame 1
+// Frames 1 and 2 wait for the pointer, frame 3 stands 1500 ms, then frame 1
 // comes again; each frame has its own sound.
 TEST(BrowserPlayerSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitorHasPressedAKey)
 {
@@ -517,18 +531,18 @@ TEST(BrowserPlayerSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitorH
     const QPoint centre = canvasCentre(page);
 
     // Frames 1 and 2 show before any gesture (a pointer move is none): no sound.
-    ASSERT_TRUE(page.waitUntil(showing.arg("220,30,30")));
+    ASSERT_TRUE(page.runUntil(showing.arg("220,30,30"), 2000));
     expectHeard(page, dir, {});
     page.moveMouse(centre);
-    ASSERT_TRUE(page.waitUntil(showing.arg("30,160,30")));
+    ASSERT_TRUE(page.runUntil(showing.arg("30,160,30"), 2000));
     expectHeard(page, dir, {});
     page.pressKey('a');
     expectHeard(page, dir, {});
-    // After the key, frame 3 (brought by the pointer) sounds; frame 1 follows its
-    // pause, long enough that the first check cannot see it already.
+    // After the key, frame 3 (brought by the pointer) sounds; frame 1 follows
+    // its pause, which the first check stops well short of.
     page.moveMouse(centre + QPoint(5, 5));
     expectHeard(page, dir, {"three.au"});
-    EXPECT_TRUE(page.waitUntil(showing.arg("220,30,30")));
+    EXPECT_TRUE(page.runUntil(showing.arg("220,30,30"), 3000));
     expectHeard(page, dir, {"three.au", "one.au"});
     EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
@@ -545,25 +559,24 @@ TEST(BrowserPlayer, OtherAppletsAreLeftAlone)
     file.write(R"(<html><head><script src="quillon-player.js"></script></head><body>
 <applet code="Other.class" width=100 height=50><param name=text value="x">other applet's text</applet>
 <applet code="zurodureze3.class" width=100 height=50><param name=text value="Hi"><param name=speed value="10">typewriter text</applet>
-<pre id="probe"></pre><script>
-window.addEventListener("load", function () {
-  setTimeout(function () {
-    var applets = document.getElementsByTagName("applet");
-    document.getElementById("probe").textContent = JSON.stringify({
-      canvases: Array.prototype.map.call(document.querySelectorAll("canvas"), function (c) {
-        return c.getAttribute("data-applet") + " " + c.width + "x" + c.height;
-      }),
-      otherShown: getComputedStyle(applets[0]).display !== "none",
-      typewriterHidden: getComputedStyle(applets[1]).display === "none"});
-  }, 500);
-});
-</script></body></html>)");
+</body></html>)");
     file.close();
-    BrowserRun run;
-    ASSERT_NO_FATAL_FAILURE(runBrowser(file.fileName(), {"--virtual-time-budget=1000", "--dump-dom"}, run));
-    expectNoScriptError(run);
-    EXPECT_TRUE(run.dom.contains(R"({"canvases":["zurodureze3 100x50"],"otherShown":true,"typewriterHidden":true})"))
-        << run.dom.toStdString();
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(page.open());
+    ASSERT_NO_FATAL_FAILURE(page.load(file.fileName()));
+    page.run(500);
+    const QJsonValue seen = page.evaluate(R"((function () {
+        var applets = document.getElementsByTagName("applet");
+        return JSON.stringify({
+          canvases: Array.prototype.map.call(document.querySelectorAll("canvas"), function (c) {
+            return c.getAttribute("data-applet") + " " + c.width + "x" + c.height;
+          }),
+          otherShown: getComputedStyle(applets[0]).display !== "none",
+          typewriterHidden: getComputedStyle(applets[1]).display === "none"});
+    })())");
+    EXPECT_EQ(seen.toString().toStdString(),
+              R"({"canvases":["zurodureze3 100x50"],"otherShown":true,"typewriterHidden":true})");
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
 
 }  // namespace
