@@ -430,7 +430,7 @@ void expectHeard(DevToolsPage& page, const QTemporaryDir& dir, const QStringList
         page.run(500);
     else
         page.runUntil(QString("soundsAsked.length >= %1").arg(expected.size()), 500);
-    EXPECT_EQ(heard(page, dir), expected);
+    EXPECT_EQ(heard(page, dir).join(", ").toStdString(), expected.join(", ").toStdString());
 }
 
 enum class Act { Enter, Leave, ClickButton, ClickPage, Key };
