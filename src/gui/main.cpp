@@ -3,6 +3,7 @@
 #include "app/Intro.h"
 #include "app/MainWindow.h"
 #include "app/StartOptions.h"
+#include "io/FileAccess.h"
 #include "ui/AppContext.h"
 #include "ui/Pictures.h"
 #include "ui/QtServices.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     if (const auto code = options.process(app))
         return *code;
 
+    // A save cut short by SIGTERM, SIGINT or SIGHUP leaves no temporary file behind.
+    quillon::installTemporaryFileCleanup();
     quillon::ui::QtServices services;
     quillon::ui::AppContext context(services);
     quillon::app::MainWindow mainWindow(context);
