@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
@@ -112,35 +116,93 @@ pid_t startCli(const std::vector<std::string>& args, const std::string& stdinFil
 
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText, const CliSetup& setup)
 {
+    std::vector<std::string> command{QUILLON_GEN_PATH};
+    command.insert(command.end(), args.begin(), args.end());
+    return runCommand(std::move(command), stdinText, setup);
+}
+
+namespace {
+
+std::uintmax_t sizeOf(const std::string& file)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
+// The command for a failure message, long arguments cut short.
+std::string shown(const std::vector<std::string>& command)
+{
+    std::string text;
+    for (const auto& word : command)
+        text += (text.empty() ? "" : " ") + (word.size() > 80 ? word.substr(0, 80) + "..." : word);
+    return text;
+}
+
+}  // namespace
+
+CliRun runCommand(std::vector<std::string> command, const std::string& stdinText, const CliSetup& setup)
+{
     TempDir io;
     const auto inFile = setup.stdinFile.empty() ? io.write("stdin", stdinText) : setup.stdinFile;
     const auto outFile = setup.stdoutFile.empty() ? io.path("stdout") : setup.stdoutFile;
     const auto errFile = io.path("stderr");
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
     std::vector<std::string> all;
     if (setup.memoryLimitKiB > 0)
         all = {"/bin/sh", "-c", "ulimit -v " + std::to_string(setup.memoryLimitKiB) + " && exec \"$0\" \"$@\""};
-    all.push_back(QUILLON_GEN_PATH);
-    all.insert(all.end(), args.begin(), args.end());
+    all.insert(all.end(), command.begin(), command.end());
     auto argv = pointers(all);
     // The setup's variables replace the test's own of the same name.
     auto envText = environmentWith(setup.env);
     auto envp = pointers(envText);
 
-    pid_t pid = 0;
+    rlimit cap{};
+    getrlimit(RLIMIT_FSIZE, &cap);
+    cap.rlim_max = std::min<rlim_t>(cap.rlim_max, setup.outputCap);
+    cap.rlim_cur = cap.rlim_max;
+
+    // posix_spawn cannot lower a limit: fork, and in the child only calls
+    // that are safe between fork and exec.
     CliRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(inFile.c_str(), O_RDONLY);
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(127);
+        for (const int fd : {in, out, err}) {
+            if (fd > 2)
+                close(fd);
+        }
+        // Past the cap the kernel stops the writer with SIGXFSZ, even one
+        // started with the signal ignored.
+        if (setrlimit(RLIMIT_FSIZE, &cap) != 0 || signal(SIGXFSZ, SIG_DFL) == SIG_ERR)
+            _exit(127);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
     }
-    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot start " << shown(command);
+        return run;
+    }
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+
+    const bool stopped = WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == SIGXFSZ;
+    const bool outFull = sizeOf(outFile) >= setup.outputCap;
+    const bool errFull = sizeOf(errFile) >= setup.outputCap;
+    if (stopped || outFull || errFull) {
+        // Nothing of it is read back: a failure message of that size would be a runaway too.
+        run.runaway = true;
+        ADD_FAILURE() << "runaway output: " << (outFull ? "stdout" : errFull ? "stderr" : "a file it wrote")
+                      << " reached the cap of " << setup.outputCap << " bytes and the run was stopped: "
+                      << shown(command);
+        return run;
+    }
     if (setup.stdoutFile.empty())
         run.out = TempDir::read(outFile);
     run.err = TempDir::read(errFile);

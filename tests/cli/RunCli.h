@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct CliRun {
     int status = -1;
     std::string out;
     std::string err;
+    bool runaway = false;  // a file reached the output cap: out and err are left unread
 };
 
 // A fresh folder for one test's files; removed when the object goes.
@@ -32,14 +34,24 @@ private:
 // args do not include the program; stdinText is fed to its standard input.
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText = {});
 
+// The most a run may write into any one file, its captured output
+// included: four times the largest project, and far from a full disk.
+inline constexpr std::uintmax_t kOutputCapBytes = 256 * 1024 * 1024;
+
 // Where a run's standard streams go and what else it gets.
 struct CliSetup {
     std::string stdinFile{};            // instead of the text
     std::string stdoutFile{};           // instead of a file that the run reads back
     std::vector<std::string> env{};     // NAME=value, added to the test's own
     long memoryLimitKiB = 0;            // ulimit -v for the run, 0 for none
+    std::uintmax_t outputCap = kOutputCapBytes;
 };
 CliRun runCli(const std::vector<std::string>& args, const std::string& stdinText, const CliSetup& setup);
+
+// The same for any program: command[0] is its path. A run that fills a file
+// up to setup.outputCap is stopped there by the system (RLIMIT_FSIZE) and
+// fails the calling test as a runaway.
+CliRun runCommand(std::vector<std::string> command, const std::string& stdinText, const CliSetup& setup);
 
 // Starts quillon-gen and returns its process id (-1 if it could not start)
 // without waiting for it; its output goes to /dev/null. It inherits the
