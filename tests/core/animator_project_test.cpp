@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animator/AnimatorTag.h"
@@ -421,16 +422,29 @@ TEST(ProjectFile, EmptyFileReadsLeniently)
     EXPECT_EQ(loaded.project, (AnimationProject{"", "", "", {FrameEntry{}}}));
 }
 
-TEST(ProjectFile, UnreadableFilesAreErrors)
+// "open" while there is no file to read yet, "read" once it is open.
+TEST(ProjectFile, UnreadableFilesAreErrorsWithTheirReason)
 {
     Folder dir;
-    const auto missing = readProjectFile(dir / "missing.qla");
-    EXPECT_FALSE(missing.ok());
-    EXPECT_NE(missing.error.find("missing.qla"), std::string::npos) << missing.error;
-    EXPECT_NE(missing.error.find("No such file"), std::string::npos) << missing.error;
-
-    const auto folder = readProjectFile(dir / ".");
-    EXPECT_FALSE(folder.ok());
+    fs::create_directory(dir / "sub.qla");
+    fs::create_directory_symlink(dir / "sub.qla", dir / "link.qla");
+    struct Case {
+        fs::path file;
+        std::string verb;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir / "missing.qla", "open", "No such file or directory"},
+        {dir / "sub.qla", "open", "it is a folder"},
+        {dir / "link.qla", "open", "it is a folder"},
+        // A regular file to the system, whose reading at its start fails.
+        {"/proc/self/mem", "read", "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        const auto result = readProjectFile(c.file);
+        EXPECT_EQ(result.error, "Cannot " + c.verb + " " + quotedName(c.file) + ": " + c.reason + ".");
+        EXPECT_EQ(result.reason, c.reason) << c.file;
+    }
 }
 
 // Lowers the size a file may grow to, so that writing fails part way
@@ -476,11 +490,21 @@ TEST(ProjectFile, FailedSaveKeepsTheOldFile)
 TEST(ProjectFile, SaveIntoAMissingFolderOrOverAFolderFails)
 {
     Folder dir;
-    EXPECT_FALSE(writeProjectFile(dir / "no-such-folder" / "a.qla", example()).ok());
     fs::create_directory(dir / "sub.qla");
     writeBytes(dir / "sub.qla" / "inside", "kept");
-    EXPECT_FALSE(writeProjectFile(dir / "sub.qla", example()).ok());
+    fs::create_directory_symlink(dir / "sub.qla", dir / "link.qla");
+    const std::pair<fs::path, std::string> cases[] = {
+        {dir / "no-such-folder" / "a.qla", "No such file or directory"},
+        {dir / "sub.qla", "it is a folder"},
+        {dir / "link.qla", "it is a folder"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const auto result = writeProjectFile(file, example());
+        EXPECT_EQ(result.error, "Cannot save " + quotedName(file) + ": " + reason + ".");
+        EXPECT_EQ(result.reason, reason) << file;
+    }
     EXPECT_EQ(readBytes(dir / "sub.qla" / "inside"), "kept");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.qla"));
 }
 
 // Special files in the test's folder: a FIFO and a socket, and links to them.

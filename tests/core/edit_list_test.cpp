@@ -95,6 +95,26 @@ TEST(EditList, PlansNameTheRowThatChanges)
     EXPECT_EQ(quillon::planSelect(3, 7).selection, std::nullopt);
 }
 
+// A selection equal to the row count names no row: every plan treats it as
+// none, while one less still names the last row.
+TEST(EditList, ASelectionAtTheRowCountIsNone)
+{
+    using quillon::planAdd, quillon::planPaste, quillon::planRemoveSelected, quillon::planSelect;
+    for (const std::size_t count : {std::size_t(0), std::size_t(1), std::size_t(3)}) {
+        SCOPED_TRACE(count);
+        const Selection none;
+        EXPECT_EQ(planAdd(count, count), planAdd(count, none));
+        EXPECT_EQ(planPaste(count, count, PasteRule::FollowRow), planPaste(count, none, PasteRule::FollowRow));
+        EXPECT_EQ(planPaste(count, count, PasteRule::KeepIndex), planPaste(count, none, PasteRule::KeepIndex));
+        EXPECT_EQ(planRemoveSelected(count, count), planRemoveSelected(count, none));
+        EXPECT_EQ(planSelect(count, count), planSelect(count, none));
+        if (count > 0) {
+            EXPECT_EQ(planSelect(count, count - 1).selection, Selection(count - 1));
+            EXPECT_EQ(planRemoveSelected(count, count - 1), (ListEdit{ListEdit::Kind::Remove, count - 1, none}));
+        }
+    }
+}
+
 // Cut then paste moves a name, not its properties.
 TEST(EditList, CutThenPasteKeepsOnlyTheName)
 {
