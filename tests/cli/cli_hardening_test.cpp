@@ -222,6 +222,27 @@ TEST(CliInput, SettingsLargerThan64MiBAreRefused)
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// The limit itself is allowed: settings of exactly 64 MiB (spaces after
+// the object) are read, from a file and from standard input alike.
+TEST(CliInput, SettingsOfExactly64MiBAreRead)
+{
+    TempDir dir;
+    const std::string settings = R"({"text":"x"})";
+    const auto expected = runCli({"statusbar"}, settings);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    std::string padded = settings + std::string(kSixtyFourMiB - settings.size(), ' ');
+    const auto exact = dir.write("exact.json", padded);
+    padded += ' ';
+    const auto over = dir.write("over.json", padded);
+    padded = std::string();
+
+    expectRun(runCli({"statusbar", exact}), 0, expected.out, "", "file");
+    expectRun(runCli({"statusbar"}, {}, CliSetup{.stdinFile = exact}), 0, expected.out, "", "stdin");
+    expectSettingsError(runCli({"statusbar", over}), over + " is larger than 64 MiB.", "file, one byte more");
+    expectSettingsError(runCli({"statusbar"}, {}, CliSetup{.stdinFile = over}), "<stdin> is larger than 64 MiB.",
+                        "stdin, one byte more");
+}
+
 TEST(CliInput, AllocationFailureIsAnErrorNotAnAbort)
 {
 #if QUILLON_UNDER_ASAN

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -619,6 +620,42 @@ TEST(ProjectFile, OpeningHasLimits)
     result = readProjectFile(enough);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.project.frames.size(), 1'000'000u);
+}
+
+// A limit is the most bytes read: a file of exactly the limit is read
+// whole, one byte more is refused. Regular files are measured before
+// reading; a pipe is counted as it comes, across the reader's 64 KiB pieces.
+TEST(FileAccess, ReadsUpToTheLimitAndNotAByteMore)
+{
+    Folder dir;
+    for (const std::size_t limit : {std::size_t(100), std::size_t(150'000)}) {
+        for (const std::size_t size : {limit - 1, limit, limit + 1}) {
+            SCOPED_TRACE("limit " + std::to_string(limit) + ", size " + std::to_string(size));
+            const std::string content(size, 'q');
+            const bool fits = size <= limit;
+
+            writeBytes(dir / "file", content);
+            std::string bytes;
+            auto outcome = readRegularFile(dir / "file", limit, bytes);
+            EXPECT_EQ(outcome.problem, fits ? FileProblem::None : FileProblem::TooLarge);
+            if (fits) {
+                EXPECT_EQ(bytes, content);
+            }
+
+            int ends[2];
+            ASSERT_EQ(::pipe(ends), 0);
+            ASSERT_GE(::fcntl(ends[1], F_SETPIPE_SZ, 256 * 1024), int(size));  // written before it is read
+            ASSERT_EQ(::write(ends[1], content.data(), size), ssize_t(size));
+            ::close(ends[1]);
+            outcome = readDescriptor(ends[0], limit, bytes);
+            ::close(ends[0]);
+            EXPECT_EQ(outcome.problem, fits ? FileProblem::None : FileProblem::TooLarge);
+            EXPECT_EQ(outcome.opened, !fits);
+            if (fits) {
+                EXPECT_EQ(bytes, content);
+            }
+        }
+    }
 }
 
 // Saving refuses what opening would refuse, with the words opening uses,
