@@ -114,13 +114,16 @@ public:
         ASSERT_FALSE(broken_);
     }
 
-    // Loads the file, its clock running in small steps until its load event.
-    // Times a test gives after this count from the load event, give or take
-    // one step: how far the clock got before it is the browser's business.
+    // Loads the file, its clock running in small steps until its load event;
+    // the clock stands again at most one step after it. How far the clock
+    // got before the load event is the browser's business: the pages' probes
+    // time what they look at from that event.
     void load(const QString& path)
     {
-        loaded_ = false;
         call("Page.navigate", {{"url", QUrl::fromLocalFile(path).toString()}});
+        // Cleared only now: a late event from the blank tab is not this page's,
+        // and this page cannot load while its clock stands.
+        loaded_ = false;
         for (int ran = 0; !loaded_ && !broken_ && ran < kLoadLimitMs; ran += kLoadStepMs)
             run(kLoadStepMs);
         ASSERT_TRUE(loaded_) << "the page did not load within " << kLoadLimitMs << " ms of its time";

@@ -280,11 +280,10 @@ TEST(BrowserStatusBar, BlanksFollowTheSeedAndTheNextPassStarts75MsAfterTheEnd)
     EXPECT_EQ(text(end), QStringLiteral(" "));
     EXPECT_EQ(text(end + 1), QString(1 + 100, ' ') + msg);
 
-    // Timed from the first timer on: the first write comes while the page
-    // loads, before the browser's virtual time runs evenly.
-    for (int k = 2; k <= end; ++k)
-        EXPECT_NEAR(time(k) - time(k - 1), 100, 2) << "step " << k;
-    EXPECT_NEAR(time(end + 1) - time(end), 75, 2);
+    // The page's clock runs only as the test lets it, so every step is on time.
+    for (int k = 1; k <= end; ++k)
+        EXPECT_NEAR(time(k) - time(k - 1), 100, 0.5) << "step " << k;
+    EXPECT_NEAR(time(end + 1) - time(end), 75, 0.5);
 }
 
 }  // namespace
