@@ -1,8 +1,32 @@
 # Fails when a test of the build has no TIMEOUT. A hung test then ends with
 # a failure of its own instead of stalling the whole run.
 # cmake -DCTEST=<ctest> -DBUILD=<build folder> -P check_timeouts.cmake
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+
+# ctest rewrites its log in the folder it lists, even when it only lists:
+# it lists a copy of the build's test files, and the log of the run this
+# check is part of stays whole. The copies' absolute paths still lead to
+# the build's own files.
+string(RANDOM LENGTH 8 suffix)
+set(copy "${BUILD}/Testing/timeout-check-${suffix}")
+set(pending ".")
+while(pending)
+  list(POP_FRONT pending dir)
+  if(NOT EXISTS "${BUILD}/${dir}/CTestTestfile.cmake")
+    continue()
+  endif()
+  file(READ "${BUILD}/${dir}/CTestTestfile.cmake" text)
+  file(WRITE "${copy}/${dir}/CTestTestfile.cmake" "${text}")
+  string(REGEX MATCHALL "subdirs\\(\"[^\"]*\"\\)" subdirs "${text}")
+  foreach(entry IN LISTS subdirs)
+    string(REGEX REPLACE "subdirs\\(\"([^\"]*)\"\\)" "\\1" sub "${entry}")
+    if(NOT IS_ABSOLUTE "${sub}")
+      list(APPEND pending "${dir}/${sub}")
+    endif()
+  endforeach()
+endwhile()
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${copy}
                 OUTPUT_VARIABLE json ERROR_VARIABLE errors RESULT_VARIABLE result)
+file(REMOVE_RECURSE "${copy}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "ctest --show-only failed (${result}): ${errors}")
 endif()
