@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Generators.h"
+#include "QuillonVersion.h"
 #include "io/FileAccess.h"
 #include "player/PlayerPage.h"
 
@@ -169,7 +170,7 @@ int run(int argc, char** argv)
             return 0;
         }
         if (arg == "--version") {
-            std::cout << "quillon-gen (Quillon) 3.0\n";
+            std::cout << "quillon-gen (Quillon) " QUILLON_VERSION "\n";
             return 0;
         }
         if (arg == "--list") {

@@ -1,6 +1,7 @@
 // The command-line contract every generator shares, shown with the typewriter.
 #include <gtest/gtest.h>
 
+#include "QuillonVersion.h"
 #include "RunCli.h"
 
 namespace quillon::test {
@@ -18,7 +19,7 @@ TEST(CliContract, ListHelpVersion)
 
     const auto version = runCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("3.0"), std::string::npos);
+    EXPECT_EQ(version.out, "quillon-gen (Quillon) " QUILLON_VERSION "\n");
 }
 
 TEST(CliContract, SuccessWritesExactBytesAndAdviceOnRequest)

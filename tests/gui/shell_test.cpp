@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
+#include "QuillonVersion.h"
 #include "ScriptedServices.h"
 #include "WindowTest.h"
 #include "app/Applets.h"
@@ -255,13 +256,18 @@ private slots:
         app::MainWindow main(*context);
         main.show();
         QString caption;
+        QString product;
         test::ModalDriver driver;
         driver.onNextModal([&](QWidget* modal) {
             caption = modal->windowTitle();
+            product = modal->findChild<QLabel*>("Label1")->text();
             modal->findChild<QPushButton*>("Command1")->click();
         });
         main.findChild<QAction*>("mnuHelpAbout")->trigger();
         QCOMPARE(caption, QStringLiteral("About Quillon"));
+        // The product line carries the version and the licence.
+        QCOMPARE(product, QStringLiteral("Quillon " QUILLON_VERSION
+                                         " - Copyright (c) 2026 The Quillon developers - MIT License"));
 
         main.findChild<QAction*>("mnuHelpContents")->trigger();
         QCOMPARE(services.helpTopics, QStringList{QStringLiteral("QLMain")});

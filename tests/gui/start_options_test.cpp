@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "QuillonVersion.h"
+
 class StartOptionsTest : public QObject {
     Q_OBJECT
 
@@ -18,14 +20,15 @@ private slots:
             QString printed;  // a part of what it prints
         };
         const Case cases[] = {
-            {{QStringLiteral("--version")}, QStringLiteral("Quillon 3.0\n")},
-            {{QStringLiteral("-v")}, QStringLiteral("Quillon 3.0\n")},
+            {{QStringLiteral("--version")}, QStringLiteral("Quillon " QUILLON_VERSION "\n")},
+            {{QStringLiteral("-v")}, QStringLiteral("Quillon " QUILLON_VERSION "\n")},
             {{QStringLiteral("--help")}, QStringLiteral("--no-splash")},
             {{QStringLiteral("-h")}, QStringLiteral("Writes the HTML for applets and page effects.")},
             // The help document is copied beside the program as it is built.
             {{QStringLiteral("--help-location")},
              QFileInfo(program).absoluteDir().filePath(QStringLiteral("quillon-help.html")) + QLatin1Char('\n')},
-            {{QStringLiteral("--no-splash"), QStringLiteral("--version")}, QStringLiteral("Quillon 3.0\n")},
+            {{QStringLiteral("--no-splash"), QStringLiteral("--version")},
+             QStringLiteral("Quillon " QUILLON_VERSION "\n")},
             // With the toolkit's own options.
             {{QStringLiteral("--help-all")}, QStringLiteral("--platform <platformName[:options]>")},
         };

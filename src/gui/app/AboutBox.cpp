@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "QuillonVersion.h"
 #include "snippet/Messages.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
@@ -21,7 +22,10 @@ AboutBox::AboutBox(ui::AppContext& context, QWidget* parent)
     picture->setPixmap(ui::picturePixmap(QStringLiteral("about"), QSize(320, 120), devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
 
-    auto* product = new QLabel(tr("Quillon 3.0 - applet and page effects for hand-made Web pages"), this);
+    auto* product = new QLabel(tr("Quillon %1 - Copyright (c) %2 - %3 License")
+                                   .arg(QStringLiteral(QUILLON_VERSION), QStringLiteral(QUILLON_COPYRIGHT),
+                                        QStringLiteral(QUILLON_LICENSE)),
+                               this);
     product->setObjectName(QStringLiteral("Label1"));
     product->setAlignment(Qt::AlignCenter);
 

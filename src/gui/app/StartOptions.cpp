@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "QuillonVersion.h"
 #include "ui/QtServices.h"
 
 namespace quillon::app {
@@ -13,7 +14,7 @@ namespace quillon::app {
 void setProgramNames()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillon"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
 }
 
 namespace {
