@@ -138,6 +138,11 @@ private:
             return;
         }
         ++done_;
+        if (done_ % 5000 == 0) {
+            // A crash then shows roughly how many steps replaying it takes.
+            std::printf("step %lld\n", static_cast<long long>(done_));
+            std::fflush(stdout);
+        }
         // The next step is due before this one acts: an action that opens a
         // modal window only returns when it closes, and the steps go on in
         // that window's own event loop meanwhile.
@@ -328,7 +333,7 @@ int main(int argc, char** argv)
     const quint32 seed = argument(args, QStringLiteral("--seed"), QRandomGenerator::system()->generate());
     const quint32 steps = argument(args, QStringLiteral("--steps"), 2000);
     const quint32 seconds = argument(args, QStringLiteral("--seconds"), 0);
-    std::printf("monkey seed %u (replay: --seed %u --steps %u)\n", seed, seed, steps);
+    std::printf("monkey seed %u\n", seed);
     std::fflush(stdout);
 
     QRandomGenerator random(seed);
@@ -351,7 +356,8 @@ int main(int argc, char** argv)
 
     QStringList seen(monkey.windowsSeen().begin(), monkey.windowsSeen().end());
     seen.sort();
-    std::printf("monkey survived %lld steps; windows: %s\n", static_cast<long long>(monkey.done()),
+    std::printf("monkey survived %lld steps (replay: --seed %u --steps %lld); windows: %s\n",
+                static_cast<long long>(monkey.done()), seed, static_cast<long long>(monkey.done()),
                 qPrintable(seen.join(QLatin1Char(' '))));
     return 0;
 }
