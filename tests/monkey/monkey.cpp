@@ -206,7 +206,8 @@ private:
             if (!shown.isEmpty())
                 return shown.topLeft() + QPoint(random_.bounded(shown.width()), random_.bounded(shown.height()));
         }
-        return QPoint(random_.bounded(w->width()), random_.bounded(w->height()));
+        // A window may still be of no size while it opens.
+        return QPoint(random_.bounded(std::max(1, w->width())), random_.bounded(std::max(1, w->height())));
     }
 
     QString randomText()
