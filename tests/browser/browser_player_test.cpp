@@ -45,7 +45,6 @@ struct Probe {
 struct Played {
     QJsonObject probe;  // the samples
     bool arrived = false;
-    QStringList errors;
     QJsonArray samples() const { return probe["samples"].toArray(); }
 };
 
@@ -129,8 +128,8 @@ void writePage(const QTemporaryDir& dir, const char* generator, const char* sett
     file.write((runGen({"--page", generator}, settings) + after).toUtf8());
 }
 
-// Time the page gets past the probe's last sample or event: the player has
-// done with a click or sample by then.
+// How long past the probe's last sample or event the page may run before
+// the test gives up on it.
 constexpr int kMarginMs = 2000;
 
 // The page of `generator` with `settings`, the player and the pictures in
@@ -158,7 +157,8 @@ void play(const char* generator, const char* settings, const std::vector<Picture
     ASSERT_NO_FATAL_FAILURE(page.open());
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
     if (!probe.arrive.isEmpty()) {
-        played.arrived = page.runUntil(QString("document.title === \"%1 reached\"").arg(probe.arrive), last + kMarginMs);
+        const QString arrived = QString("document.title === \"%1 reached\"").arg(probe.arrive);
+        played.arrived = page.runUntil(arrived, last + kMarginMs);
     } else {
         const int wanted = static_cast<int>(probe.samples.size());
         EXPECT_TRUE(page.runUntil(QString("probe.samples.length >= %1").arg(wanted), last + kMarginMs))
@@ -166,8 +166,7 @@ void play(const char* generator, const char* settings, const std::vector<Picture
         played.probe = page.evaluate("probe").toObject();
         EXPECT_EQ(played.samples().size(), wanted);
     }
-    played.errors = page.errors;
-    EXPECT_TRUE(played.errors.isEmpty()) << played.errors.join('\n').toStdString();
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
 
 QColor pixel(const QJsonValue& sample, int i)
@@ -296,7 +295,8 @@ TEST(BrowserPlayer, ButtonChangesUnderThePointerAndFollowsItsLink)
     EXPECT_COLOR(pixel(s[2], 0), QColor(128, 0, 0));
 
     Played clicked;
-    ASSERT_NO_FATAL_FAILURE(play("button", button, pictures, {{}, {{300, "click"}}, {}, "index.html"}, clicked, {"index.html"}));
+    ASSERT_NO_FATAL_FAILURE(
+        play("button", button, pictures, {{}, {{300, "click"}}, {}, "index.html"}, clicked, {"index.html"}));
     EXPECT_TRUE(clicked.arrived) << "the tab did not show index.html";
 }
 
@@ -322,7 +322,8 @@ TEST(BrowserPlayer, CubeRotatesOverItsBackground)
     Played played;
     ASSERT_NO_FATAL_FAILURE(play("image-effects",
                                  R"j({"effect":"Image Cube","width":"300","height":"300","image":"cube.png"})j",
-                                 {{"cube.png", QColor(200, 60, 0), 256, 256}}, {{200, 600}, {}, {{2, 2}, {150, 150}}}, played));
+                                 {{"cube.png", QColor(200, 60, 0), 256, 256}}, {{200, 600}, {}, {{2, 2}, {150, 150}}},
+                                 played));
     ASSERT_NO_FATAL_FAILURE(expectPlaying(played, 300, 300));
     const auto s = played.samples();
     EXPECT_COLOR(pixel(s[0], 0), QColor(192, 192, 192));
@@ -357,7 +358,8 @@ TEST(BrowserPlayer, LakeReflectsTheImageAndFollowsItsLink)
     EXPECT_NE(s[0]["sig"].toInt(), s[1]["sig"].toInt());
 
     Played clicked;
-    ASSERT_NO_FATAL_FAILURE(play("image-effects", lake, pictures, {{}, {{300, "click"}}, {}, "index.html"}, clicked, {"index.html"}));
+    ASSERT_NO_FATAL_FAILURE(
+        play("image-effects", lake, pictures, {{}, {{300, "click"}}, {}, "index.html"}, clicked, {"index.html"}));
     EXPECT_TRUE(clicked.arrived) << "the tab did not show index.html";
 }
 
