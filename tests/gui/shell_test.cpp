@@ -82,20 +82,26 @@ public:
 };
 
 // A help document long enough to scroll, with the topics the tests ask for.
-QString writeHelpFile(const QTemporaryDir& dir)
-{
-    QString html = QStringLiteral("<html><body><h1><a name=\"QLMain\">Main window</a></h1>"
-                                  "<h1><a name=\"Probe\">Probe</a></h1>");
-    for (int i = 0; i < 300; ++i)
-        html += QStringLiteral("<p>Paragraph %1 of the help.</p>").arg(i);
-    html += QStringLiteral("</body></html>");
-    const QString path = dir.filePath(QStringLiteral("quillon-help.html"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(html.toUtf8());
-    return path;
-}
+// The real dialogs and help window, with a help document of their own.
+struct RealServices {
+    QTemporaryDir dir;
+    ui::QtServices services{writeHelpFile(dir)};
+    ui::AppContext context{services};
+
+    static QString writeHelpFile(const QTemporaryDir& dir)
+    {
+        QString html = QStringLiteral("<html><body><h1><a name=\"QLMain\">Main window</a></h1>"
+                                      "<h1><a name=\"Probe\">Probe</a></h1>");
+        for (int i = 0; i < 300; ++i)
+            html += QStringLiteral("<p>Paragraph %1 of the help.</p>").arg(i);
+        html += QStringLiteral("</body></html>");
+        const QString path = dir.filePath(QStringLiteral("quillon-help.html"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0)
+            qFatal("cannot write the help document %s", qPrintable(path));
+        return path;
+    }
+};
 
 QWidget* helpViewer()
 {
@@ -290,11 +296,9 @@ private slots:
 
     void helpStaysUsableBesideModalWindows()
     {
-        QTemporaryDir dir;
-        const QString helpFile = writeHelpFile(dir);
-        QVERIFY(!helpFile.isEmpty());
-        ui::QtServices real(helpFile);
-        ui::AppContext realContext(real);
+        RealServices realServices;
+        ui::QtServices& real = realServices.services;
+        ui::AppContext& realContext = realServices.context;
 
         // The opener stands at the screen's left, so there is room beside it.
         QWidget opener;
@@ -371,11 +375,8 @@ private slots:
     // then stands where the help was: each time it moves clear.
     void helpNeverCoversTheWindowThatAsks()
     {
-        QTemporaryDir dir;
-        const QString helpFile = writeHelpFile(dir);
-        QVERIFY(!helpFile.isEmpty());
-        ui::QtServices real(helpFile);
-        ui::AppContext realContext(real);
+        RealServices realServices;
+        ui::AppContext& realContext = realServices.context;
         ProbeWindow probe(realContext, nullptr);
         QPointer<QWidget> viewer;
 
@@ -414,10 +415,8 @@ private slots:
     // the question after Save as page...
     void helpStaysUsableBesideEveryDialog()
     {
-        QTemporaryDir dir;
-        const QString helpFile = writeHelpFile(dir);
-        QVERIFY(!helpFile.isEmpty());
-        ui::QtServices real(helpFile);
+        RealServices realServices;
+        ui::QtServices& real = realServices.services;
         QWidget opener;
         opener.resize(300, 200);
         opener.move(0, 0);
@@ -459,11 +458,9 @@ private slots:
 
     void helpShowsTheProgramsIcon()
     {
-        QTemporaryDir dir;
-        const QString helpFile = writeHelpFile(dir);
-        QVERIFY(!helpFile.isEmpty());
-        ui::QtServices real(helpFile);
-        ui::AppContext realContext(real);
+        RealServices realServices;
+        ui::QtServices& real = realServices.services;
+        ui::AppContext& realContext = realServices.context;
         app::MainWindow main(realContext);
         real.showHelp(&main, QStringLiteral("QLMain"));
         QWidget* viewer = helpViewer();
