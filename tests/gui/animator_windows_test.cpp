@@ -304,6 +304,59 @@ private slots:
         w->close();
     }
 
+    // The frame list's keys act on rows; Tab and Shift+Tab leave the list.
+    void frameListKeys()
+    {
+        const QStringList abc{QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif")};
+        struct Case {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            Selection before, after;
+            QStringList files;
+            bool listKeepsFocus;
+        };
+        const Case cases[] = {
+            {"Home", Qt::Key_Home, {}, Selection(1), Selection(0), abc, true},
+            {"Home with none selected", Qt::Key_Home, {}, {}, Selection(0), abc, true},
+            {"End", Qt::Key_End, {}, Selection(0), Selection(2), abc, true},
+            {"Delete", Qt::Key_Delete, {}, Selection(1), {}, {abc[0], abc[2]}, true},
+            {"Delete with none selected", Qt::Key_Delete, {}, {}, {}, abc, true},
+            {"Tab", Qt::Key_Tab, {}, Selection(1), Selection(1), abc, false},
+            {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, Selection(1), Selection(1), abc, false},
+        };
+        auto w = openEditor();
+        auto* table = child<QTableView>(w.get(), "List1");
+        for (const auto& c : cases) {
+            w->frames().replaceAll({frame("a.gif"), frame("b.gif"), frame("c.gif")});
+            w->frames().select(c.before);
+            table->setFocus();
+            QVERIFY(table->hasFocus());
+            QTest::keyClick(table, c.key, c.modifiers);
+            QVERIFY2(w->frames().selection() == c.after, c.name);
+            QVERIFY2(filesOf(*w) == c.files, c.name);
+            QVERIFY2(table->hasFocus() == c.listKeepsFocus, c.name);
+        }
+
+        // Enter opens the selected row's properties instead of pressing Done.
+        w->frames().replaceAll({frame("a.gif"), frame("b.gif")});
+        w->frames().select(1);
+        table->setFocus();
+        inProperties([&] { QTest::keyClick(table, Qt::Key_Return); },
+                     [&](QWidget* props) {
+                         child(props, "Text1")->setText(QStringLiteral("300"));
+                         child<QPushButton>(props, "Command1")->click();
+                     });
+        QCOMPARE(w->frames().rows()[1], frame("b.gif", "300"));
+        QVERIFY(w->isVisible());
+        // With no row selected Enter does nothing at all.
+        w->frames().deselect();
+        QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(services.messages.isEmpty());
+        QVERIFY(w->isVisible());
+        discard(*w);
+    }
+
     void propertiesDialogOpening()
     {
         struct Case {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -94,6 +95,9 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
     for (const auto& [column, width] : {std::pair{0, 170}, {1, 60}, {2, 100}, {3, 130}})
         table_->setColumnWidth(column, width);
     table_->setMinimumSize(600, 240);
+    // The list is one stop: Tab leaves it instead of walking its cells.
+    table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
 
     auto* tools = new QGroupBox(tr("Edit Image List"), listSide);
     tools->setObjectName(QStringLiteral("Frame2"));
@@ -237,6 +241,38 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
 
     picker_->openOnStartDrive();
     saved_ = false;
+}
+
+bool AnimWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != table_ || event->type() != QEvent::KeyPress)
+        return Window::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const std::size_t count = frames_.rows().size();
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As in the picker's lists, Enter acts on the row, never on Done.
+        if (frames_.selection())
+            openProperties();
+        return true;
+    case Qt::Key_Delete:
+        deleteRow();
+        return true;
+    // Rows are what the list is made of; its columns are one row's texts.
+    case Qt::Key_Home:
+        if (count > 0)
+            frames_.select(0);
+        return true;
+    case Qt::Key_End:
+        if (count > 0)
+            frames_.select(count - 1);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void AnimWindow::changed()

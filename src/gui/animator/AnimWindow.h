@@ -49,6 +49,11 @@ public:
     // while there is unsaved work.
     void reject() override;
 
+protected:
+    // The frame list's keys: Enter opens the row's properties, Delete
+    // deletes it, Home and End go to the first and last row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     AnimationSettings settings() const;
     // Asks for a file and writes the project; true once it is written.
