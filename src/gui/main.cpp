@@ -2,14 +2,19 @@
 
 #include "app/Intro.h"
 #include "app/MainWindow.h"
+#include "app/QuitWhenShown.h"
 #include "app/StartOptions.h"
 #include "io/FileAccess.h"
 #include "ui/AppContext.h"
 #include "ui/Pictures.h"
 #include "ui/QtServices.h"
+#include "ui/ResourcePngReader.h"
+
+Q_IMPORT_PLUGIN(ResourcePngPlugin)
 
 int main(int argc, char** argv)
 {
+    const bool quitWhenShown = quillon::app::takeQuitWhenShown(argc, argv);
     // --help, --version and --help-location need no display.
     if (const auto code = quillon::app::StartOptions::answerBeforeToolkit(argc, argv))
         return *code;
@@ -29,6 +34,8 @@ int main(int argc, char** argv)
     quillon::ui::AppContext context(services);
     quillon::app::MainWindow mainWindow(context);
 
+    if (quitWhenShown)
+        quillon::app::quitWhenShown(&mainWindow);
     if (options.noSplash()) {
         mainWindow.show();
     } else {

@@ -66,7 +66,10 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     auto* heading = new QLabel(tr("Choose an applet to create:"), panel);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    heading->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    // A palette, not a style sheet: the same blue without setting up style sheets.
+    QPalette headingColors = heading->palette();
+    headingColors.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xff));
+    heading->setPalette(headingColors);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
