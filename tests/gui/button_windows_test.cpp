@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(target->currentIndex(), -1);
         QCOMPARE(target->currentText(), QString());
         for (const char* name : {"Command5", "Command9", "Command14", "Command16", "Command15"})
-            QCOMPARE(child<QPushButton>(&window, name)->text(), QStringLiteral("&Browse..."));
+            QCOMPARE(QString(child<QPushButton>(&window, name)->text()).remove(u'&'), QStringLiteral("Browse..."));
 
         gui::AppletPropsWindow props(*context, nullptr);
         QCOMPARE(props.windowTitle(), QStringLiteral("Applet Properties"));

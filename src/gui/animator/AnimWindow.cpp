@@ -108,7 +108,7 @@ AnimWindow::AnimWindow(ui::AppContext& context, QWidget* parent)
     auto* copyButton = tool("SSCommand2", "copy", tr("Copy"));
     auto* pasteButton = tool("SSCommand3", "paste", tr("Paste"));
     auto* deleteButton = tool("SSCommand4", "delete", tr("Delete"));
-    auto* deselect = new QPushButton(tr("&Deselect"), tools);
+    auto* deselect = new QPushButton(tr("D&eselect"), tools);
     deselect->setObjectName(QStringLiteral("Command3"));
     auto* clearAll = new QPushButton(tr("C&lear All"), tools);
     clearAll->setObjectName(QStringLiteral("Command7"));

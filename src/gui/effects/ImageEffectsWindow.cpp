@@ -165,9 +165,11 @@ void ImageEffectsWindow::buildPreviewPanel()
     auto* buttons = new QHBoxLayout;
     const QString names[] = {QStringLiteral("Command4"), QStringLiteral("Command5"), QStringLiteral("Command6"),
                              QStringLiteral("Command7")};
+    // The effects' names, each with an access key of its own.
+    const QString captions[] = {tr("Image &Fade"), tr("Image C&ube"), tr("Image &Ripple"), tr("&Lake Reflection")};
     for (std::size_t i = 0; i < kImageEffects.size(); ++i) {
         const ImageEffect effect = kImageEffects[i];
-        auto* b = button(names[i], ui::toQt(imageEffectName(effect)), previewPanel_);
+        auto* b = button(names[i], captions[i], previewPanel_);
         connect(b, &QPushButton::clicked, this, [this, effect] { showPreview(effect); });
         buttons->addWidget(b);
     }
@@ -206,7 +208,7 @@ void ImageEffectsWindow::buildSettingsPanel()
     secondCaption_ = label(QStringLiteral("Label4"), {}, settingsPanel_);
     second_ = lineEdit(QStringLiteral("Text2"), settingsPanel_);
     secondCaption_->setBuddy(second_);
-    browseSecond_ = button(QStringLiteral("Command3"), tr("&Browse..."), settingsPanel_);
+    browseSecond_ = button(QStringLiteral("Command3"), tr("Br&owse..."), settingsPanel_);
     connect(browseSecond_, &QPushButton::clicked, this, &ImageEffectsWindow::browseSecond);
     pickColor_ = new ui::PickColor(context().mainColorDialog, second_, settingsPanel_);
     pickColor_->setObjectName(QStringLiteral("Label8"));

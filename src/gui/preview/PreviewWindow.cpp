@@ -107,7 +107,7 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     connect(pasteButton, &QToolButton::clicked, this, &PreviewWindow::paste);
     connect(selectAllButton, &QPushButton::clicked, this, &PreviewWindow::selectAll);
     connect(closeButton, &QPushButton::clicked, this, &PreviewWindow::closePreview);
-    auto* savePageButton = new QPushButton(tr("Save as page..."), this);
+    auto* savePageButton = new QPushButton(tr("&Save as page..."), this);
     savePageButton->setObjectName(QStringLiteral("SavePage"));
     savePageButton->setAutoDefault(false);
     connect(savePageButton, &QPushButton::clicked, this, &PreviewWindow::saveAsPage);

@@ -52,9 +52,10 @@ public:
         return edit;
     }
 
-    QPushButton* browseButton(const char* name)
+    // caption: "Browse..." with an access key no other Browse of the window takes.
+    QPushButton* browseButton(const char* name, const QString& caption)
     {
-        auto* button = new QPushButton(QObject::tr("&Browse..."), frame_);
+        auto* button = new QPushButton(caption, frame_);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         return button;
@@ -107,7 +108,7 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
     StateFrame normal(tr("Button properties when mouse pointer is not interacting with the button:"), "Frame1",
                       QStringLiteral("button-normal"), this);
     normalImage_ = normal.lineEdit("Text2");
-    auto* normalBrowse = normal.browseButton("Command5");
+    auto* normalBrowse = normal.browseButton("Command5", tr("&Browse..."));
     normal.addRow(imageCaption, normalImage_, normalBrowse);
     normalText_ = normal.lineEdit("Text5");
     normal.addRow(textCaption, normalText_);
@@ -115,18 +116,18 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
     StateFrame over(tr("Button properties when mouse pointer is moved over the button:"), "Frame2",
                     QStringLiteral("button-over"), this);
     overImage_ = over.lineEdit("Text6");
-    auto* overBrowse = over.browseButton("Command9");
+    auto* overBrowse = over.browseButton("Command9", tr("B&rowse..."));
     over.addRow(imageCaption, overImage_, overBrowse);
     overText_ = over.lineEdit("Text22");
     over.addRow(textCaption, overText_);
     overSound_ = over.lineEdit("Text28");
-    auto* overSoundBrowse = over.browseButton("Command16");
+    auto* overSoundBrowse = over.browseButton("Command16", tr("Br&owse..."));
     over.addRow(soundCaption, overSound_, overSoundBrowse);
 
     StateFrame clicked(tr("Button properties when mouse pointer is clicked on the button:"), "Frame3",
                        QStringLiteral("button-clicked"), this);
     clickedImage_ = clicked.lineEdit("Text23");
-    auto* clickedBrowse = clicked.browseButton("Command14");
+    auto* clickedBrowse = clicked.browseButton("Command14", tr("Bro&wse..."));
     clicked.addRow(imageCaption, clickedImage_, clickedBrowse);
     clickedText_ = clicked.lineEdit("Text24");
     clicked.addRow(textCaption, clickedText_);
@@ -145,7 +146,7 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
     clicked.addRow(tr("Name of Frame to target:"), targetRow);
     clicked.captions().back()->setBuddy(target_);
     clickedSound_ = clicked.lineEdit("Text29");
-    auto* clickedSoundBrowse = clicked.browseButton("Command15");
+    auto* clickedSoundBrowse = clicked.browseButton("Command15", tr("Brow&se..."));
     clicked.addRow(soundCaption, clickedSound_, clickedSoundBrowse);
 
     // The three frames' fields start in one column.
@@ -159,7 +160,7 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
             label->setMinimumWidth(captionWidth);
     }
 
-    auto* properties = new QPushButton(tr("Applet/Text Properties"), this);
+    auto* properties = new QPushButton(tr("Applet/Text &Properties"), this);
     properties->setObjectName(QStringLiteral("Command6"));
     properties->setAutoDefault(false);
     auto* doneButton = new QPushButton(tr("&Done"), this);
