@@ -1,26 +1,41 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of `quillon --no-splash` beside an empty Qt
-main window, under Xvfb.
+"""Start-up time, peak memory and instruction count of `quillon --no-splash`
+beside an empty Qt main window and a Qt main window with one label, under Xvfb.
 
-Beside the empty window, a window with one label shows what any window with
-text pays for setting up fonts.
+The one-label window is the yardstick: any window with text pays for setting
+up fonts, so it is the floor the toolkit allows. The ratios are to it.
 
 Time: from starting the process until its main window is mapped (viewable),
-polled with xwininfo. Peak memory: VmHWM of the process once the window is up.
-Usage: bench/startup/measure.py BUILD_DIR [RUNS]
+polled with xwininfo; the median of the rounds. Peak memory: VmHWM of the
+process once the window is up; the median of the rounds.
+
+Instructions: each program run once under valgrind's callgrind with
+--quit-when-shown, which ends it after its window's first paint. Unlike
+wall-clock time, the count hardly moves from run to run or with the machine's
+load, so its ratio is the one to trust on a busy machine. It is skipped when
+valgrind is not installed, or with --no-instructions.
+
+Usage: bench/startup/measure.py BUILD_DIR [RUNS] [--no-instructions]
 """
+import glob
 import os
+import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
-build = sys.argv[1] if len(sys.argv) > 1 else "build"
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+args = [a for a in sys.argv[1:] if not a.startswith("--")]
+build = args[0] if args else "build"
+runs = int(args[1]) if len(args) > 1 else 15
+count_instructions = "--no-instructions" not in sys.argv and shutil.which("valgrind") is not None
 
+BASELINE = "one-label Qt window"
 programs = {
     "empty Qt window": ([os.path.join(build, "bench/startup/empty_window")], "Empty Window"),
-    "one-label Qt window": ([os.path.join(build, "bench/startup/empty_window"), "--label"], "Empty Window"),
+    BASELINE: ([os.path.join(build, "bench/startup/empty_window"), "--label"], "Empty Window"),
     "quillon --no-splash": ([os.path.join(build, "src/gui/quillon"), "--no-splash"], "Quillon 3.0"),
 }
 
@@ -55,6 +70,29 @@ def measure(cmd, title, env):
         proc.wait()
 
 
+def instructions(cmd, env):
+    """Instructions the program's own process runs until its first paint.
+
+    Only that process counts: a child it forks (D-Bus starting a session bus
+    where there is none) is left out, as it runs beside the program.
+    """
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.%p")
+        proc = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + cmd + ["--quit-when-shown"],
+                              env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=600)
+        if proc.returncode != 0:
+            raise RuntimeError(f"{cmd[0]} under callgrind: exit {proc.returncode}: {proc.stderr[-2000:]}")
+        # valgrind runs the program in its own process: the first pid it reports.
+        pid = re.search(r"^==(\d+)==", proc.stderr, re.M).group(1)
+        for path in glob.glob(os.path.join(folder, "callgrind.*")):
+            if path.endswith("." + pid):
+                with open(path) as f:
+                    for line in f:
+                        if line.startswith("summary:") or line.startswith("totals:"):
+                            return int(line.split()[1])
+    raise RuntimeError(f"{cmd[0]}: no callgrind count")
+
+
 def main():
     # Xvfb picks a free display and writes its number to the pipe.
     read_fd, write_fd = os.pipe()
@@ -65,6 +103,7 @@ def main():
         display = ":" + pipe.readline().strip()
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
+    load_before = " ".join(open("/proc/loadavg").read().split()[:3])
     for _ in range(200):  # wait until the server answers
         if subprocess.run(["xwininfo", "-root"], env=env, capture_output=True).returncode == 0:
             break
@@ -80,10 +119,17 @@ def main():
         results = {name: (statistics.median(s[0] for s in runs_),
                           statistics.median(s[1] for s in runs_))
                    for name, runs_ in samples.items()}
-        base_t, base_m = results["empty Qt window"]
-        print(f"{'program':24} {'median ms':>10} {'peak RSS MiB':>13} {'time x':>7} {'RSS x':>6}")
+        counts = {name: instructions(cmd, env) for name, (cmd, _) in programs.items()} if count_instructions else {}
+        base_t, base_m = results[BASELINE]
+        load_after = " ".join(open("/proc/loadavg").read().split()[:3])
+        print(f"{runs} rounds on {os.cpu_count()} cores; load average {load_before} before, {load_after} after")
+        print(f"{'program':24} {'median ms':>10} {'peak RSS MiB':>13} {'instructions':>14} "
+              f"{'time x':>7} {'RSS x':>6} {'instr. x':>9}")
         for name, (t, m) in results.items():
-            print(f"{name:24} {t * 1000:10.1f} {m / 1024:13.1f} {t / base_t:7.2f} {m / base_m:6.2f}")
+            count = f"{counts[name]:14,}" if name in counts else f"{'-':>14}"
+            ratio = f"{counts[name] / counts[BASELINE]:9.2f}" if name in counts else f"{'-':>9}"
+            print(f"{name:24} {t * 1000:10.1f} {m / 1024:13.1f} {count} {t / base_t:7.2f} {m / base_m:6.2f} {ratio}")
+        print(f"ratios (x) are to the {BASELINE}")
     finally:
         xvfb.terminate()
         xvfb.wait()
