@@ -729,6 +729,24 @@ private slots:
         QVERIFY(!preview.isVisible());
     }
 
+    // Tab and Shift+Tab leave the code box and type nothing into the code.
+    void previewTabMovesOn()
+    {
+        context->generatedCode = "<A>\r\n</A>\r\n";
+        ui::PreviewWindow preview(*context, nullptr);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        auto* box = preview.findChild<QPlainTextEdit*>("Text1");
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_Tab, modifiers);
+            QVERIFY(!box->hasFocus());
+            QCOMPARE(box->toPlainText(), QStringLiteral("<A>\n</A>\n"));
+        }
+        preview.close();
+    }
+
     void everyWayOfCopyingFromThePreviewGivesCrLf()
     {
         const std::string code = "<A>\r\nline \"two\"\r\n</A>\r\n";

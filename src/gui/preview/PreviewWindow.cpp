@@ -89,6 +89,8 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setMinimumSize(560, 300);
+    // A tab in the code is never wanted; Tab must reach the buttons.
+    text_->setTabChangesFocus(true);
     // Lines are shown as lines; the CR LF ends come back on copy.
     text_->setPlainText(toQt(context.generatedCode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
