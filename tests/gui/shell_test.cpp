@@ -456,6 +456,24 @@ private slots:
         opener.close();
     }
 
+    void helpClosesFromTheKeyboard()
+    {
+        RealServices realServices;
+        const std::pair<const char*, QKeyCombination> keys[] = {{"Escape", QKeyCombination(Qt::Key_Escape)},
+                                                                {"Ctrl+W", Qt::CTRL | Qt::Key_W}};
+        for (const auto& [name, key] : keys) {
+            realServices.services.showHelp(nullptr, QStringLiteral("QLMain"));
+            QPointer<QWidget> viewer = helpViewer();
+            QVERIFY2(viewer, name);
+            QVERIFY2(QTest::qWaitForWindowActive(viewer), name);
+            QTest::keyClick(viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser")), key.key(),
+                            key.keyboardModifiers());
+            QVERIFY2(!helpViewer(), name);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(!viewer, name);
+        }
+    }
+
     void helpShowsTheProgramsIcon()
     {
         RealServices realServices;

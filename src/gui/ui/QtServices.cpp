@@ -1,5 +1,6 @@
 #include "ui/QtServices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -316,6 +317,17 @@ void QtServices::showHelp(QWidget* parent, const QString& topic)
         auto* layout = new QVBoxLayout(viewer);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser);
+        // No button closes it, so the keyboard needs Escape and Ctrl+W.
+        QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+            if (!closeKeys.contains(key))
+                closeKeys << key;
+        }
+        auto* closing = new QAction(viewer);
+        closing->setShortcuts(closeKeys);
+        closing->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(closing, &QAction::triggered, viewer, &QWidget::close);
+        viewer->addAction(closing);
         helpViewer_ = viewer;
     }
     QWidget* viewer = helpViewer_.data();
