@@ -999,6 +999,44 @@ private slots:
         again->close();
     }
 
+    // The folder list finds a folder by its typed name, and still shows each
+    // level further right than the one above it.
+    void folderListFindsTypedNames()
+    {
+        makePictures({});
+        const QDir dir(folder_->path());
+        QVERIFY(dir.mkdir(QStringLiteral("more")) && dir.mkdir(QStringLiteral("misc")));
+        auto w = openEditor();
+        auto* folders = child<QListWidget>(w.get(), "Dir1");
+        const int firstSub = folders->count() - 2;  // the two subfolders follow the path down
+
+        // Where each row's picture starts: its first pixel unlike the row's far end.
+        const QImage shot = folders->viewport()->grab().toImage();
+        QList<int> starts;
+        for (int row = 0; row < folders->count(); ++row) {
+            const QRect rect = folders->visualItemRect(folders->item(row));
+            const QRgb background = shot.pixel(rect.right() - 1, rect.center().y());
+            int start = -1;
+            for (int x = rect.left(); x < rect.right() && start < 0; ++x) {
+                for (int y = rect.top(); y <= rect.bottom() && start < 0; ++y) {
+                    if (shot.pixel(x, y) != background)
+                        start = x;
+                }
+            }
+            starts << start;
+        }
+        for (int row = 1; row <= firstSub; ++row)
+            QVERIFY2(starts[row] > starts[row - 1], qPrintable(QString::number(row)));
+        QCOMPARE(starts[firstSub + 1], starts[firstSub]);
+
+        folders->setFocus();
+        QTest::keyClicks(folders, QStringLiteral("mo"));
+        QCOMPARE(folders->currentItem()->text(), QStringLiteral("more"));
+        QTest::keyClick(folders, Qt::Key_Return);
+        QCOMPARE(w->picker()->folder(), dir.canonicalPath() + QStringLiteral("/more"));
+        w->close();
+    }
+
     void driveErrors()
     {
         makePictures({QStringLiteral("a.gif")});

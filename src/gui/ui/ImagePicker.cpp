@@ -1,5 +1,6 @@
 #include "ui/ImagePicker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QStringListModel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -34,6 +37,41 @@ bool isEnter(QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// How deep a folder entry sits below the drive's top.
+constexpr int kDepthRole = Qt::UserRole + 1;
+
+// Indents each folder entry by its depth when drawing it. Blanks in the
+// names would do the same, but then typing a name would never find it.
+class FolderIndent : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem whole = option;
+        initStyleOption(&whole, index);
+        // The selection spans the whole row, as it did with the names padded.
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, view);
+        QStyleOptionViewItem indented = option;
+        indented.rect.setLeft(option.rect.left() + indent(option, index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+    }
+
+private:
+    // Two blanks a level: the indent the list always had.
+    static int indent(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        return index.data(kDepthRole).toInt() * 2 * option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+    }
+};
+
 }  // namespace
 
 ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* parent)
@@ -58,6 +96,7 @@ ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* p
 
     folders_ = new QListWidget(this);
     folders_->setObjectName(QStringLiteral("Dir1"));
+    folders_->setItemDelegate(new FolderIndent(folders_));
     auto* foldersLabel = new QLabel(labels.folders, this);
     foldersLabel->setBuddy(folders_);
 
@@ -217,14 +256,16 @@ void ImagePicker::showFolder(const QString& folder)
     QListWidgetItem* current = nullptr;
     for (const QString& step : path) {
         const QString name = depth == 0 ? QDir::toNativeSeparators(step) : QFileInfo(step).fileName();
-        auto* item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, folders_);
+        auto* item = new QListWidgetItem(open, name, folders_);
         item->setData(Qt::UserRole, step);
+        item->setData(kDepthRole, depth);
         current = item;
         ++depth;
     }
     for (const QString& sub : context_.fileSystem.subfolders(folder)) {
-        auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + sub, folders_);
+        auto* item = new QListWidgetItem(closed, sub, folders_);
         item->setData(Qt::UserRole, QDir(folder).filePath(sub));
+        item->setData(kDepthRole, depth);
     }
     folders_->setCurrentItem(current);
 
