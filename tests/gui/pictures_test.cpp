@@ -176,6 +176,7 @@ private slots:
         const int before = ui::resourcePngReads();
         QImageReader byName(qtPicture);
         QCOMPARE(byName.format(), QByteArray("png"));
+        QCOMPARE(byName.size(), expected.size());
         QCOMPARE(byName.read(), expected);
         QCOMPARE(ui::resourcePngReads(), before + 1);
         // One picture to a file.

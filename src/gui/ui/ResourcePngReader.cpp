@@ -5,6 +5,9 @@
 #include <QImageIOPlugin>
 #include <QImageReader>
 #include <QScopedValueRollback>
+#include <QSize>
+#include <QVariant>
+#include <QtEndian>
 #include <atomic>
 
 namespace quillon::ui {
@@ -21,6 +24,21 @@ public:
     bool canRead() const override
     {
         return device() && device()->peek(8) == QByteArrayView("\x89PNG\r\n\x1a\n", 8);
+    }
+
+    // The size, from the header, as Qt's PNG reader tells it without reading
+    // the picture: newer versions of QIcon ask it first.
+    bool supportsOption(ImageOption option) const override { return option == Size; }
+
+    QVariant option(ImageOption option) const override
+    {
+        if (option != Size || done_ || !canRead())
+            return {};
+        const QByteArray header = device()->peek(24);
+        if (header.size() < 24 || header.mid(12, 4) != "IHDR")
+            return {};
+        return QSize(int(qFromBigEndian<quint32>(header.constData() + 16)),
+                     int(qFromBigEndian<quint32>(header.constData() + 20)));
     }
 
     bool read(QImage* image) override
