@@ -18,6 +18,7 @@
 #include "snippet/Fields.h"
 #include "ui/Pictures.h"
 #include "ui/PickColor.h"
+#include "ui/Spoken.h"
 #include "ui/Text.h"
 
 namespace quillon::gui {
@@ -325,10 +326,18 @@ void ImageEffectsWindow::configurePanel(ImageEffect effect)
     numberNote_->setText(ui::toQt(p.numberNote));
     numberNote_->setVisible(p.numberBoxShown);
     target_->setVisible(p.targetShown);
+    // The fourth caption labels whichever box the effect shows in its row.
+    QWidget* fourthBox = p.targetShown ? static_cast<QWidget*>(target_) : static_cast<QWidget*>(number_);
+    fourthCaption_->setBuddy(fourthBox);
+    ui::nameAfterCaption(fourthBox, fourthCaption_->text());
+    number_->setAccessibleDescription(numberNote_->text());
 
     sliderCaption_->setText(ui::toQt(p.sliderCaption));
     sliderLow_->setText(ui::toQt(p.sliderLow));
     sliderHigh_->setText(ui::toQt(p.sliderHigh));
+    sliderCaption_->setBuddy(slider_);
+    ui::nameAfterCaption(slider_, sliderCaption_->text());
+    slider_->setAccessibleDescription(tr("From %1 to %2").arg(sliderLow_->text(), sliderHigh_->text()));
     for (QWidget* w : {static_cast<QWidget*>(sliderCaption_), static_cast<QWidget*>(sliderLow_),
                        static_cast<QWidget*>(slider_), static_cast<QWidget*>(sliderHigh_)})
         w->setVisible(p.sliderShown);

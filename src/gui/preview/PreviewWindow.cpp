@@ -85,6 +85,7 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
 
     text_ = new CodeBox(this);
     text_->setObjectName(QStringLiteral("Text1"));
+    text_->setAccessibleName(tr("Code to copy"));
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -90,6 +90,7 @@ AppletPropsWindow::AppletPropsWindow(ui::AppContext& context, QWidget* parent)
     font_ = box("Text4", textFrame, 180);
     auto* fontButton = new QPushButton(tr("&Select..."), textFrame);
     fontButton->setObjectName(QStringLiteral("Command6"));
+    fontButton->setAccessibleName(tr("Select the font"));
     fontButton->setAutoDefault(false);
     fontSize_ = box("Text3", textFrame, 80);
     textColor_ = colorBox("Combo2", textFrame);

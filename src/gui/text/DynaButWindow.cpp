@@ -16,6 +16,7 @@
 #include "text/Button.h"
 #include "ui/HelpButton.h"
 #include "ui/Pictures.h"
+#include "ui/Spoken.h"
 #include "ui/Text.h"
 
 namespace quillon::gui {
@@ -109,6 +110,8 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
                       QStringLiteral("button-normal"), this);
     normalImage_ = normal.lineEdit("Text2");
     auto* normalBrowse = normal.browseButton("Command5", tr("&Browse..."));
+    // Five buttons read "Browse...": each name says what it looks for.
+    normalBrowse->setAccessibleName(tr("Browse for the normal image"));
     normal.addRow(imageCaption, normalImage_, normalBrowse);
     normalText_ = normal.lineEdit("Text5");
     normal.addRow(textCaption, normalText_);
@@ -117,17 +120,20 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
                     QStringLiteral("button-over"), this);
     overImage_ = over.lineEdit("Text6");
     auto* overBrowse = over.browseButton("Command9", tr("B&rowse..."));
+    overBrowse->setAccessibleName(tr("Browse for the image under the mouse pointer"));
     over.addRow(imageCaption, overImage_, overBrowse);
     overText_ = over.lineEdit("Text22");
     over.addRow(textCaption, overText_);
     overSound_ = over.lineEdit("Text28");
     auto* overSoundBrowse = over.browseButton("Command16", tr("Br&owse..."));
+    overSoundBrowse->setAccessibleName(tr("Browse for the sound under the mouse pointer"));
     over.addRow(soundCaption, overSound_, overSoundBrowse);
 
     StateFrame clicked(tr("Button properties when mouse pointer is clicked on the button:"), "Frame3",
                        QStringLiteral("button-clicked"), this);
     clickedImage_ = clicked.lineEdit("Text23");
     auto* clickedBrowse = clicked.browseButton("Command14", tr("Bro&wse..."));
+    clickedBrowse->setAccessibleName(tr("Browse for the clicked image"));
     clicked.addRow(imageCaption, clickedImage_, clickedBrowse);
     clickedText_ = clicked.lineEdit("Text24");
     clicked.addRow(textCaption, clickedText_);
@@ -145,8 +151,10 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
     targetLayout->addStretch();
     clicked.addRow(tr("Name of Frame to target:"), targetRow);
     clicked.captions().back()->setBuddy(target_);
+    ui::nameAfterCaption(target_, clicked.captions().back()->text());
     clickedSound_ = clicked.lineEdit("Text29");
     auto* clickedSoundBrowse = clicked.browseButton("Command15", tr("Brow&se..."));
+    clickedSoundBrowse->setAccessibleName(tr("Browse for the clicked sound"));
     clicked.addRow(soundCaption, clickedSound_, clickedSoundBrowse);
 
     // The three frames' fields start in one column.

@@ -65,6 +65,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     nameLabel->setBuddy(name_);
     names_ = new QListWidget(this);
     names_->setObjectName(QStringLiteral("FontNames"));
+    names_->setAccessibleName(tr("Fonts"));
     for (const QString& family : QFontDatabase::families()) {
         if (!QFontDatabase::isPrivateFamily(family))
             names_->addItem(family);
@@ -79,6 +80,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     sizeLabel->setBuddy(size_);
     sizes_ = new QListWidget(this);
     sizes_->setObjectName(QStringLiteral("FontSizes"));
+    sizes_->setAccessibleName(tr("Sizes"));
     for (const int points : QFontDatabase::standardSizes())
         sizes_->addItem(QString::number(points));
     sizes_->setMaximumWidth(80);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Services.h"
+#include "ui/Spoken.h"
 
 namespace quillon::ui {
 
@@ -86,6 +87,7 @@ ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* p
     files_->setModel(fileNames_);
     auto* filesLabel = new QLabel(labels.files, this);
     filesLabel->setBuddy(files_);
+    nameAfterCaption(files_, labels.files);
 
     thumbnail_ = new QLabel(this);
     thumbnail_->setObjectName(QStringLiteral("Thumbnail"));
@@ -99,6 +101,7 @@ ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* p
     folders_->setItemDelegate(new FolderIndent(folders_));
     auto* foldersLabel = new QLabel(labels.folders, this);
     foldersLabel->setBuddy(folders_);
+    nameAfterCaption(folders_, labels.folders);
 
     drives_ = new QComboBox(this);
     drives_->setObjectName(QStringLiteral("Drive1"));

@@ -1,5 +1,7 @@
 #include "ui/PickColor.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QPainter>
 
 #include "snippet/Fields.h"
+#include "ui/Spoken.h"
 #include "ui/Text.h"
 
 namespace quillon::ui {
@@ -19,8 +22,60 @@ QString colorTripleOf(const QColor& color)
     return toQt(ColorTriple(value));
 }
 
+namespace {
+
+// A label would be read as static text that can only take the focus; the
+// swatch is read as a button that can be pressed, named by what it sets.
+class PickColorAccessible : public QAccessibleWidget {
+public:
+    explicit PickColorAccessible(PickColor* swatch) : QAccessibleWidget(swatch, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return swatch()->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Queued: the colour dialog is modal and the caller must not wait on it.
+        QMetaObject::invokeMethod(swatch(), &PickColor::pick, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    PickColor* swatch() const { return static_cast<PickColor*>(widget()); }
+};
+
+QAccessibleInterface* pickColorAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView(PickColor::staticMetaObject.className()))
+        return new PickColorAccessible(static_cast<PickColor*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 PickColor::PickColor(ColorDialog& dialog, QWidget* parent) : QLabel(tr("Select"), parent), dialog_(dialog)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pickColorAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
     setMinimumWidth(52);
@@ -49,12 +104,33 @@ void PickColor::pick()
     setPalette(pal);
     setAutoFillBackground(true);
     setText(QString());
+    picked_ = *color;
     const QString triple = colorTripleOf(*color);
     if (combo_)
         combo_->setEditText(triple);
     if (line_)
         line_->setText(triple);
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
     emit colorPicked(*color);
+}
+
+QString PickColor::spokenName() const
+{
+    QWidget* field = combo_ ? static_cast<QWidget*>(combo_) : static_cast<QWidget*>(line_);
+    QString caption;
+    // The field's own label names the swatch; it may change with what the window shows.
+    for (const QLabel* label : window()->findChildren<QLabel*>()) {
+        if (label->buddy() == field && label != this) {
+            caption = spokenCaption(label->text());
+            break;
+        }
+    }
+    if (caption.isEmpty() && field)
+        caption = field->accessibleName();
+    if (caption.isEmpty())
+        caption = tr("Colour");
+    return caption + QStringLiteral(": ") + (picked_ ? colorTripleOf(*picked_) : tr("none chosen"));
 }
 
 void PickColor::mouseReleaseEvent(QMouseEvent* event)

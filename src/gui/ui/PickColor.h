@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <optional>
 
 #include "ui/Services.h"
 
@@ -22,6 +23,10 @@ public:
     // What a click does; public so keyboard and tests reach it too.
     void pick();
 
+    // What a screen reader hears: the field's label and the colour picked,
+    // e.g. "Text Color: 255,255,255", or "Text Color: none chosen".
+    QString spokenName() const;
+
 signals:
     void colorPicked(const QColor& color);
 
@@ -36,6 +41,7 @@ private:
     ColorDialog& dialog_;
     QComboBox* combo_ = nullptr;
     QLineEdit* line_ = nullptr;
+    std::optional<QColor> picked_;
 };
 
 // "r,g,b" of a colour.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -17,7 +18,6 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "snippet/Messages.h"
 #include "ui/FontDialog.h"
@@ -303,7 +303,8 @@ void QtServices::showHelp(QWidget* parent, const QString& topic)
     QWidget* asking = parent ? parent->window() : nullptr;
     const bool fresh = !helpViewer_;
     if (fresh) {
-        auto* viewer = new QWidget(nullptr, Qt::Window);
+        // A main window, so screen readers meet a window, not a filler.
+        auto* viewer = new QMainWindow(nullptr);
         viewer->setObjectName(QStringLiteral("HelpViewer"));
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         // Closing the help never ends the program, nor keeps it running.
@@ -313,10 +314,9 @@ void QtServices::showHelp(QWidget* parent, const QString& topic)
         viewer->setWindowIcon(picture(QStringLiteral("app-icon")));
         auto* browser = new QTextBrowser(viewer);
         browser->setObjectName(QStringLiteral("HelpBrowser"));
+        browser->setAccessibleName(QStringLiteral("Help text"));
         browser->setOpenExternalLinks(true);
-        auto* layout = new QVBoxLayout(viewer);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(browser);
+        viewer->setCentralWidget(browser);
         // No button closes it, so the keyboard needs Escape and Ctrl+W.
         QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
         for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {

@@ -1,0 +1,260 @@
+// What a screen reader meets: in every window each control that can be
+// acted on has a name, and each colour swatch is a button that can be
+// pressed and says the colour it chose.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "WindowTest.h"
+#include "animator/AnimWindow.h"
+#include "animator/AnimWizardWindow.h"
+#include "animator/BBWizardWindow.h"
+#include "animator/ImgPropsWindow.h"
+#include "app/AboutBox.h"
+#include "app/MainWindow.h"
+#include "effects/ImageEffectsWindow.h"
+#include "pages/FadeWindow.h"
+#include "pages/PasswordWindow.h"
+#include "pages/StatusBarWindow.h"
+#include "preview/PreviewWindow.h"
+#include "text/AppletPropsWindow.h"
+#include "text/ClockWindow.h"
+#include "text/DynaButWindow.h"
+#include "text/SwirlyWindow.h"
+#include "text/TyperWindow.h"
+#include "ui/FontDialog.h"
+#include "ui/ImagePicker.h"
+#include "ui/PickColor.h"
+#include "ui/QtServices.h"
+
+using namespace quillon;
+
+namespace {
+
+using Make = std::function<std::unique_ptr<QWidget>(ui::AppContext&)>;
+
+struct WindowCase {
+    const char* name;
+    Make make;
+    // A window whose controls come and go: the box that chooses what shows.
+    const char* chooser = nullptr;
+};
+
+template <typename F>
+Make make(F factory)
+{
+    return factory;
+}
+
+const std::vector<WindowCase>& windowCases()
+{
+    static const std::vector<WindowCase> cases = {
+        {"main", make([](ui::AppContext& c) { return std::make_unique<app::MainWindow>(c); })},
+        {"about", make([](ui::AppContext& c) { return std::make_unique<app::AboutBox>(c, nullptr); })},
+        {"preview", make([](ui::AppContext& c) { return std::make_unique<ui::PreviewWindow>(c, nullptr); })},
+        {"typer", make([](ui::AppContext& c) { return std::make_unique<gui::TyperWindow>(c, nullptr); })},
+        {"swirly", make([](ui::AppContext& c) { return std::make_unique<gui::SwirlyWindow>(c, nullptr); })},
+        {"clock", make([](ui::AppContext& c) { return std::make_unique<gui::ClockWindow>(c, nullptr); })},
+        {"dynamic button", make([](ui::AppContext& c) { return std::make_unique<gui::DynaButWindow>(c, nullptr); })},
+        {"applet properties",
+         make([](ui::AppContext& c) { return std::make_unique<gui::AppletPropsWindow>(c, nullptr); })},
+        {"font", make([](ui::AppContext&) { return std::make_unique<ui::FontDialog>(nullptr); })},
+        {"editor", make([](ui::AppContext& c) { return std::make_unique<gui::AnimWindow>(c, nullptr); })},
+        {"frame properties",
+         make([](ui::AppContext& c) { return std::make_unique<gui::ImgPropsWindow>(c, FrameEntry{}, nullptr); })},
+        {"animation wizard", make([](ui::AppContext& c) { return std::make_unique<gui::AnimWizardWindow>(c, nullptr); })},
+        {"billboard wizard", make([](ui::AppContext& c) { return std::make_unique<gui::BBWizardWindow>(c, nullptr); })},
+        {"image effects", make([](ui::AppContext& c) { return std::make_unique<gui::ImageEffectsWindow>(c, nullptr); }),
+         "Combo1"},
+        {"fade", make([](ui::AppContext& c) { return std::make_unique<gui::FadeWindow>(c, nullptr); })},
+        {"password", make([](ui::AppContext& c) { return std::make_unique<gui::PasswordWindow>(c, nullptr); })},
+        {"status bar", make([](ui::AppContext& c) { return std::make_unique<gui::StatusBarWindow>(c, nullptr); })},
+    };
+    return cases;
+}
+
+// The roles of controls a user acts on or reads a value from.
+bool needsName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString describe(QAccessibleInterface* iface)
+{
+    QObject* o = iface->object();
+    return (o ? o->objectName() + u' ' + QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("?")) +
+           QStringLiteral(" role ") + QString::number(iface->role());
+}
+
+// Walks the tree under a window as a screen reader would.
+void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    visit(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), visit);
+}
+
+QStringList treeProblems(QWidget* window)
+{
+    QStringList problems;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* iface) {
+        QObject* o = iface->object();
+        // The line inside an editable box is named by the box around it.
+        if (o && qobject_cast<QComboBox*>(o->parent()) && iface->role() == QAccessible::EditableText)
+            return;
+        if (qobject_cast<ui::PickColor*>(o)) {
+            if (iface->role() != QAccessible::Button)
+                problems << QStringLiteral("swatch not a button: ") + describe(iface);
+            if (!iface->actionInterface() ||
+                !iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                problems << QStringLiteral("swatch cannot be pressed: ") + describe(iface);
+        }
+        if ((needsName(iface->role()) || qobject_cast<ui::PickColor*>(o)) &&
+            iface->text(QAccessible::Name).trimmed().isEmpty())
+            problems << QStringLiteral("no name: ") + describe(iface);
+    });
+    return problems;
+}
+
+// Runs a check on every state a window shows: as opened, each wizard page,
+// each entry of its chooser.
+void eachState(QWidget* window, const WindowCase& c, const std::function<void(const QString&)>& check)
+{
+    check(QStringLiteral("as opened"));
+    if (auto* pages = window->findChild<QStackedWidget*>()) {
+        for (int page = 1; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            check(QStringLiteral("page ") + QString::number(page + 1));
+        }
+    }
+    if (c.chooser) {
+        auto* box = test::child<QComboBox>(window, c.chooser);
+        for (int entry = 0; entry < box->count(); ++entry) {
+            box->setCurrentIndex(entry);
+            emit box->activated(entry);
+            check(box->itemText(entry));
+        }
+    }
+}
+
+// Each problem on a line of its own: a long failure message is cut short.
+bool reported(const QStringList& problems)
+{
+    for (const QString& problem : problems)
+        qWarning("%s", qPrintable(problem));
+    return problems.isEmpty();
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject, public test::WindowTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Interfaces are built only while something listens.
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
+
+    void everyControlNamed()
+    {
+        QStringList problems;
+        for (const auto& c : windowCases()) {
+            auto window = c.make(*context);
+            window->show();
+            eachState(window.get(), c, [&](const QString& state) {
+                for (const QString& problem : treeProblems(window.get()))
+                    problems << QString::fromLatin1(c.name) + u' ' + state + QStringLiteral(": ") + problem;
+            });
+            window->close();
+        }
+        QVERIFY2(reported(problems), "see the warnings above");
+    }
+
+    // Pressing a swatch through its interface opens the colour dialog, and
+    // its name then carries the colour chosen.
+    void swatchPressedNamesColour()
+    {
+        QStringList problems;
+        int swatches = 0;
+        for (const auto& c : windowCases()) {
+            auto window = c.make(*context);
+            window->show();
+            eachState(window.get(), c, [&](const QString& state) {
+                for (auto* swatch : window->findChildren<ui::PickColor*>()) {
+                    if (!swatch->isVisible())
+                        continue;
+                    ++swatches;
+                    const QString who = QString::fromLatin1(c.name) + u' ' + state + u' ' + swatch->objectName();
+                    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(swatch);
+                    const QString before = iface->text(QAccessible::Name);
+                    if (!before.endsWith(QStringLiteral(": none chosen")) || before.startsWith(u':'))
+                        problems << who + QStringLiteral(" before a pick: ") + before;
+                    const QColor colour(10 + swatches % 200, 20, 30);
+                    services.queueColor(colour);
+                    if (auto* actions = iface->actionInterface())
+                        actions->doAction(QAccessibleActionInterface::pressAction());
+                    QCoreApplication::processEvents();
+                    QCoreApplication::processEvents();
+                    const QString after = iface->text(QAccessible::Name);
+                    const QString want = before.chopped(QStringLiteral("none chosen").size()) + ui::colorTripleOf(colour);
+                    if (after != want)
+                        problems << who + QStringLiteral(" after a pick: \"") + after + QStringLiteral("\", wanted \"") +
+                                        want + u'"';
+                }
+            });
+            // Hidden, not closed: a window with picked colours would ask to save.
+            window->hide();
+        }
+        QVERIFY2(reported(problems), "see the warnings above");
+        QVERIFY(swatches >= 14);
+    }
+
+    // The help window, which the scripted services do not build.
+    void helpWindowNamed()
+    {
+        ui::QtServices real(QStringLiteral(QUILLON_HELP_FILE));
+        real.showHelp(nullptr, QStringLiteral("Main"));
+        QWidget* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("HelpViewer"))
+                viewer = w;
+        }
+        QVERIFY(viewer);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(viewer);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        const QStringList problems = treeProblems(viewer);
+        auto* browser = viewer->findChild<QWidget*>(QStringLiteral("HelpBrowser"));
+        QVERIFY(browser);
+        QVERIFY(!QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name).isEmpty());
+        viewer->close();
+        QVERIFY2(reported(problems), "see the warnings above");
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
