@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QtTest>
 #include <functional>
@@ -231,6 +232,54 @@ private slots:
         }
         QVERIFY2(reported(problems), "see the warnings above");
         QVERIFY(swatches >= 14);
+    }
+
+    // Help that shows only while the pointer is over a control is also that
+    // control's description (a caption's field's, for a caption).
+    void hoverHelpIsDescription_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("helpBox");
+        QTest::addColumn<int>("fewest");
+        QTest::newRow("typer") << QStringLiteral("typer") << QStringLiteral("Label34") << 9;
+        QTest::newRow("main") << QStringLiteral("main") << QStringLiteral("Label2") << 11;
+    }
+    void hoverHelpIsDescription()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, helpBox);
+        QFETCH(int, fewest);
+        const WindowCase* c = nullptr;
+        for (const auto& candidate : windowCases()) {
+            if (window == QLatin1StringView(candidate.name))
+                c = &candidate;
+        }
+        QVERIFY(c);
+        auto w = c->make(*context);
+        w->show();
+        auto* help = test::child<QLabel>(w.get(), helpBox.toLatin1().constData());
+        QStringList problems;
+        int helped = 0;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control == help)
+                continue;
+            help->clear();
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(control, &enter);
+            const QString shown = help->text();
+            if (shown.isEmpty())
+                continue;
+            ++helped;
+            auto* caption = qobject_cast<QLabel*>(control);
+            QWidget* described = caption && caption->buddy() ? caption->buddy() : control;
+            const QString heard = QAccessible::queryAccessibleInterface(described)->text(QAccessible::Description);
+            if (heard != shown)
+                problems << control->objectName() + QStringLiteral(": \"") + heard + QStringLiteral("\" for \"") + shown +
+                                u'"';
+        }
+        w->close();
+        QVERIFY2(reported(problems), "see the warnings above");
+        QVERIFY2(helped >= fewest, qPrintable(QString::number(helped)));
     }
 
     // The help window, which the scripted services do not build.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -174,8 +175,14 @@ TyperWindow::TyperWindow(ui::AppContext& context, QWidget* parent)
     new ui::NumberFieldCheck(fontSize_, kTyperFontSizeCheck, services());
 
     for (const auto& entry : kHelpTexts) {
-        if (auto* control = findChild<QWidget*>(QString::fromLatin1(entry.control)))
+        if (auto* control = findChild<QWidget*>(QString::fromLatin1(entry.control))) {
             control->installEventFilter(this);
+            // The help box follows only the pointer; a screen reader reads the
+            // same text from the control itself (a caption's field, not the caption).
+            auto* caption = qobject_cast<QLabel*>(control);
+            QWidget* described = caption && caption->buddy() ? caption->buddy() : control;
+            described->setAccessibleDescription(QString::fromLatin1(entry.text));
+        }
     }
 
     connect(browseButton, &QPushButton::clicked, this, &TyperWindow::browse);
