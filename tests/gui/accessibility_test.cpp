@@ -118,6 +118,8 @@ void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInter
 QStringList treeProblems(QWidget* window)
 {
     QStringList problems;
+    // Two buttons of one name leave a listener guessing which does what.
+    QMultiMap<QString, QString> buttons;
     walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* iface) {
         QObject* o = iface->object();
         // The line inside an editable box is named by the box around it.
@@ -133,7 +135,14 @@ QStringList treeProblems(QWidget* window)
         if ((needsName(iface->role()) || qobject_cast<ui::PickColor*>(o)) &&
             iface->text(QAccessible::Name).trimmed().isEmpty())
             problems << QStringLiteral("no name: ") + describe(iface);
+        if (iface->role() == QAccessible::Button)
+            buttons.insert(iface->text(QAccessible::Name), describe(iface));
     });
+    for (const QString& name : buttons.uniqueKeys()) {
+        if (buttons.count(name) > 1)
+            problems << QStringLiteral("one name for several buttons: \"") + name + QStringLiteral("\": ") +
+                            QStringList(buttons.values(name)).join(QStringLiteral(", "));
+    }
     return problems;
 }
 
@@ -232,6 +241,52 @@ private slots:
         }
         QVERIFY2(reported(problems), "see the warnings above");
         QVERIFY(swatches >= 14);
+    }
+
+    // Names taken from captions, frames and effects, as a listener hears them.
+    void namesAsHeard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        auto row = [](const char* tag, const char* window, int effect, const char* control, const char* name) {
+            QTest::newRow(tag) << QString::fromLatin1(window) << effect << QString::fromLatin1(control)
+                               << QString::fromLatin1(name);
+        };
+        row("typer text swatch", "typer", -1, "Label1", "Text Color: none chosen");
+        row("typer back swatch", "typer", -1, "Label2", "Backgroud Color: none chosen");
+        row("fade-in swatch", "fade", -1, "Label5", "Fade-in, Fade from this color: none chosen");
+        row("fade-out swatch", "fade", -1, "Label8", "Fade-out, Fade from this color: none chosen");
+        row("over browse", "dynamic button", -1, "Command9", "Browse for the image under the mouse pointer");
+        row("target box", "dynamic button", -1, "Combo1", "Name of Frame to target");
+        row("fade pause", "image effects", 0, "Text4", "Pause after each fade");
+        row("fade slider", "image effects", 0, "Slider2", "Speed of Fade");
+        row("second browse", "image effects", 0, "Command3", "Browse for Image #2 filename");
+    }
+    void namesAsHeard()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, effect);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        const WindowCase* c = nullptr;
+        for (const auto& candidate : windowCases()) {
+            if (window == QLatin1StringView(candidate.name))
+                c = &candidate;
+        }
+        QVERIFY(c);
+        auto w = c->make(*context);
+        w->show();
+        if (effect >= 0) {
+            auto* box = test::child<QComboBox>(w.get(), c->chooser);
+            box->setCurrentIndex(effect);
+            emit box->activated(effect);
+        }
+        auto* target = test::child<QWidget>(w.get(), control.toLatin1().constData());
+        const QString heard = QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name);
+        w->close();
+        QCOMPARE(heard, name);
     }
 
     // Help that shows only while the pointer is over a control is also that

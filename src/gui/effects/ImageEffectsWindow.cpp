@@ -315,6 +315,9 @@ void ImageEffectsWindow::configurePanel(ImageEffect effect)
     imageCaption_->setText(ui::toQt(p.imageCaption));
 
     secondCaption_->setText(ui::toQt(p.secondCaption));
+    // Both buttons read "Browse...": each name says which box it fills.
+    browseImage_->setAccessibleName(tr("Browse for %1").arg(ui::spokenCaption(imageCaption_->text())));
+    browseSecond_->setAccessibleName(tr("Browse for %1").arg(ui::spokenCaption(secondCaption_->text())));
     secondCaption_->setVisible(p.secondBoxShown);
     second_->setVisible(p.secondBoxShown);
     browseSecond_->setVisible(p.secondButton == SecondBoxButton::Browse);

@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "snippet/Fields.h"
 #include "ui/Spoken.h"
@@ -120,10 +122,23 @@ QString PickColor::spokenName() const
     QWidget* field = combo_ ? static_cast<QWidget*>(combo_) : static_cast<QWidget*>(line_);
     QString caption;
     // The field's own label names the swatch; it may change with what the window shows.
-    for (const QLabel* label : window()->findChildren<QLabel*>()) {
+    const QList<QLabel*> labels = window()->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
         if (label->buddy() == field && label != this) {
             caption = spokenCaption(label->text());
             break;
+        }
+    }
+    // A caption used in two frames gets its frame's title, so the swatches differ.
+    const auto sameCaption = std::count_if(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->buddy() && spokenCaption(label->text()) == caption;
+    });
+    if (!caption.isEmpty() && sameCaption > 1) {
+        for (QWidget* up = parentWidget(); up && up != window(); up = up->parentWidget()) {
+            if (auto* frame = qobject_cast<QGroupBox*>(up)) {
+                caption = spokenCaption(frame->title()) + QStringLiteral(", ") + caption;
+                break;
+            }
         }
     }
     if (caption.isEmpty() && field)
