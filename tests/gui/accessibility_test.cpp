@@ -131,6 +131,8 @@ QStringList treeProblems(QWidget* window)
             if (!iface->actionInterface() ||
                 !iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
                 problems << QStringLiteral("swatch cannot be pressed: ") + describe(iface);
+            if (!iface->state().focusable)
+                problems << QStringLiteral("swatch cannot take the focus: ") + describe(iface);
         }
         if ((needsName(iface->role()) || qobject_cast<ui::PickColor*>(o)) &&
             iface->text(QAccessible::Name).trimmed().isEmpty())
