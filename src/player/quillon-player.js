@@ -216,7 +216,7 @@
           p.due = p.step(t);
         } catch (e) {
           p.due = Infinity;
-          if (root.console) root.console.warn("quillon-player: " + e.message);
+          warn(p.name + ": " + e.message);
         }
       }
       next = Math.min(next, p.due);
@@ -266,14 +266,34 @@
     } catch (e) { /* a sound the browser cannot play is skipped */ }
   }
 
-  function openLink(url, target) {
+  function warn(text) {
+    if (root.console) root.console.warn("quillon-player: " + text);
+  }
+
+  // Schemes a link may follow: a script or data address would run in the page.
+  var LINK_SCHEMES = { "http:": 1, "https:": 1, "mailto:": 1, "ftp:": 1 };
+
+  // The address to follow, or null. The URL parser drops the blanks and
+  // control characters a browser ignores, so "java\tscript:" shows as what it is.
+  function linkAddress(url, base) {
+    var absolute = true;
+    try { new URL(url); } catch (e) { absolute = false; }
+    try {
+      var u = new URL(url, base);
+      return !absolute || LINK_SCHEMES[u.protocol] === 1 ? u.href : null;
+    } catch (e) { return null; }
+  }
+
+  function openLink(url, target, who) {
     if (!url) return;
-    var href = new URL(url, root.document.baseURI).href;
+    var href = linkAddress(url, root.document.baseURI);
+    if (!href) { warn(who + ": refused the link " + JSON.stringify(String(url))); return; }
     var t = String(target || "").toLowerCase();
     if (t === "" || t === "_self") root.location.assign(href);
     else if (t === "_top") root.top.location.assign(href);
     else if (t === "_parent") root.parent.location.assign(href);
-    else root.open(href, t === "_blank" ? "_blank" : target);
+    // No handle on this page for the page opened.
+    else root.open(href, t === "_blank" ? "_blank" : target, "noopener");
   }
 
   // An image that reports when it has loaded or failed; a failed one is
@@ -418,7 +438,7 @@
     canvas.addEventListener("mouseup", function () { down = false; env.wake(); });
     canvas.addEventListener("click", function () {
       playSound(entry(sounds, 1, false));
-      openLink(p.URL, p.TARGET);
+      openLink(p.URL, p.TARGET, env.name);
     });
     return function () {
       if (!images.every(function (i) { return i.settled; })) return Infinity;
@@ -487,7 +507,7 @@
     canvas.addEventListener("click", function () {
       var f = a.frames[index];
       if (waiting === "click") { advance(); env.wake(); }
-      if (f && f.url) openLink(f.url, f.target);
+      if (f && f.url) openLink(f.url, f.target, env.name);
     });
     canvas.addEventListener("mousemove", function () {
       if (waiting === "pointer") { advance(); env.wake(); }
@@ -670,7 +690,7 @@
     var img = loadImage(p.IMAGE, env.wake);
     if (p.HREF) {
       canvas.style.cursor = "pointer";
-      canvas.addEventListener("click", function () { openLink(p.HREF, p.TARGET); });
+      canvas.addEventListener("click", function () { openLink(p.HREF, p.TARGET, env.name); });
     }
     return function (t) {
       if (!img.settled) return Infinity;
@@ -705,11 +725,26 @@
 
   // ---- Starting the players ----
 
+  // Well inside both browsers' canvas limits: Firefox stalls allocating a
+  // 20000 x 20000 one. At most 64 MB a canvas; the animator keeps one a frame.
+  var MAX_SIDE = 8192, MAX_AREA = 4096 * 4096;
+
+  function fitsCanvas(w, h) {
+    return w <= MAX_SIDE && h <= MAX_SIDE && w * h <= MAX_AREA;
+  }
+
   function start(applet) {
     var kind = kindOf(applet.getAttribute("code"));
     var w = Math.floor(leadingNumber(applet.getAttribute("width"), 0));
     var h = Math.floor(leadingNumber(applet.getAttribute("height"), 0));
     if (!kind || !(w > 0) || !(h > 0) || applet.quillonPlayer) return;
+    var name = "applet " + applet.getAttribute("code") + " " + w + "x" + h +
+      (applet.getAttribute("name") ? " \"" + applet.getAttribute("name") + "\"" : "");
+    if (!fitsCanvas(w, h)) {
+      applet.quillonPlayer = {};
+      warn(name + ": too large to play, its own content stays");
+      return;
+    }
     var params = {};
     Array.prototype.forEach.call(applet.getElementsByTagName("param"), function (el) {
       var name = (el.getAttribute("name") || "").toUpperCase();
@@ -725,8 +760,9 @@
     if (align === "left" || align === "right") canvas.style.cssFloat = align;
     else if (align) canvas.style.verticalAlign = { absmiddle: "middle", absbottom: "bottom", texttop: "text-top" }[align] || align;
     applet.parentNode.insertBefore(canvas, applet);
-    var player = { due: 0, step: null };
+    var player = { due: 0, step: null, name: name };
     var env = {
+      name: name,
       wake: function () { wake(player); },
       playing: function () { // the canvas replaces the fallback once it has something to show
         if (canvas.style.display === "none") {
@@ -750,7 +786,8 @@
     leadingNumber: leadingNumber, parseColor: parseColor, fontFamily: fontFamily, splitList: splitList,
     parseTransition: parseTransition, directionOf: directionOf, readAnimator: readAnimator,
     nextFrame: nextFrame, transitionOps: transitionOps, typedCount: typedCount, clockText: clockText,
-    fadeLevel: fadeLevel, fadeDuration: fadeDuration, kindOf: kindOf
+    fadeLevel: fadeLevel, fadeDuration: fadeDuration, kindOf: kindOf,
+    linkAddress: linkAddress, fitsCanvas: fitsCanvas
   };
 
   if (typeof module === "object" && module.exports) {

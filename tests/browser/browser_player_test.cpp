@@ -581,6 +581,86 @@ TEST(BrowserPlayer, OtherAppletsAreLeftAlone)
     EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
 
+// Runs before the page's scripts: records window.open's arguments instead of
+// opening, so the test sees the address and the features asked for.
+const char* const kOpenSpy = R"(
+window.opened = [];
+window.open = function () { opened.push(Array.prototype.slice.call(arguments)); return null; };
+)";
+
+// A hand-written page of applets: `tags` in its body, the player in its head.
+void writeAppletPage(const QTemporaryDir& dir, const char* tags)
+{
+    runGen({"--player", dir.path()}, {});
+    QFile file(dir.filePath("page.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"(<html><head><script src="quillon-player.js"></script></head><body>%1</body></html>)")
+                   .arg(QString::fromUtf8(tags))
+                   .toUtf8());
+}
+
+// Script addresses, however written, do nothing on click but log a line
+// naming their applet; an http link opens with no handle on the page.
+TEST(BrowserPlayer, ScriptLinksDoNotRunAndNewWindowsGetNoOpener)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, R"t(
+<applet code="Vozuvurida3.class" width=120 height=40><param name=text value="Run"><param name=url value="javascript:void(window.ran='button')">a</applet>
+<applet code="Lake.class" width=100 height=60><param name=image value="gone.png"><param name=href value=" JavaScript:void(window.ran='lake')"><param name=target value="_blank">b</applet>
+<applet code="virozirovaz25.class" width=60 height=40><param name=frames value="gone.gif"><param name=urls value="java&#9;script:void(window.ran='animator')">c</applet>
+<applet code="Vozuvurida3.class" width=120 height=40><param name=text value="Go"><param name=url value="http://example.com/next.html"><param name=target value="_Blank">d</applet>
+)t"));
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(page.open(kOpenSpy));
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    page.run(300);
+    EXPECT_EQ(page.evaluate(R"(document.querySelectorAll("canvas.quillon-player").length)").toInt(), 4);
+    page.evaluate(R"(Array.prototype.forEach.call(document.querySelectorAll("canvas.quillon-player"), function (c) {
+        c.dispatchEvent(new MouseEvent("click", {bubbles: true}));
+    }))");
+    page.run(500);
+    EXPECT_EQ(page.evaluate("String(window.ran)").toString().toStdString(), "undefined");
+    EXPECT_EQ(page.evaluate("JSON.stringify(opened)").toString().toStdString(),
+              R"([["http://example.com/next.html","_blank","noopener"]])");
+    ASSERT_EQ(page.errors.size(), 3) << page.errors.join('\n').toStdString();
+    const char* applets[] = {"Vozuvurida3.class 120x40", "Lake.class 100x60", "virozirovaz25.class 60x40"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(page.errors[i].startsWith("warning: ")) << page.errors[i].toStdString();
+        EXPECT_TRUE(page.errors[i].contains(applets[i])) << page.errors[i].toStdString();
+        EXPECT_TRUE(page.errors[i].contains("refused the link")) << page.errors[i].toStdString();
+    }
+}
+
+// An applet larger than a canvas the browsers handle keeps its own content
+// and logs one line; the one beside it still plays.
+TEST(BrowserPlayer, HugeAppletKeepsItsFallback)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, R"t(
+<applet code="zurodureze3.class" width=20000 height=20000><param name=text value="Huge">huge applet's text</applet>
+<applet code="zurodureze3.class" width=100 height=50><param name=text value="Hi">small applet's text</applet>
+)t"));
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(page.open());
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    page.run(500);
+    const QJsonValue seen = page.evaluate(R"((function () {
+        var applets = document.getElementsByTagName("applet");
+        return JSON.stringify({
+          canvases: Array.prototype.map.call(document.querySelectorAll("canvas"), function (c) {
+            return c.width + "x" + c.height;
+          }),
+          hugeShown: getComputedStyle(applets[0]).display !== "none",
+          smallHidden: getComputedStyle(applets[1]).display === "none"});
+    })())");
+    EXPECT_EQ(seen.toString().toStdString(), R"({"canvases":["100x50"],"hugeShown":true,"smallHidden":true})");
+    ASSERT_EQ(page.errors.size(), 1) << page.errors.join('\n').toStdString();
+    EXPECT_TRUE(page.errors[0].startsWith("warning: ")) << page.errors[0].toStdString();
+    EXPECT_TRUE(page.errors[0].contains("zurodureze3.class 20000x20000")) << page.errors[0].toStdString();
+}
+
 }  // namespace
 }  // namespace quillon
 

@@ -146,6 +146,28 @@ test("image fade: first image, fade, second image, fade back", () => {
   assert.strictEqual(player.fadeDuration("abc"), player.fadeDuration("125"));
 });
 
+test("links: relative, http, https, mailto and ftp are followed; script and data addresses are not", () => {
+  const base = "http://example.org/site/page.html";
+  for (const [url, expected] of [
+    ["next.html", "http://example.org/site/next.html"], ["../up.html#top", "http://example.org/up.html#top"],
+    ["//other.org/a", "http://other.org/a"], ["http://example.com/", "http://example.com/"],
+    ["HTTPS://Example.com/x", "https://example.com/x"], ["mailto:me@example.com", "mailto:me@example.com"],
+    ["ftp://files.example.com/f.zip", "ftp://files.example.com/f.zip"],
+    ["javascript:alert(1)", null], ["JavaScript:alert(1)", null], [" javascript:alert(1)", null],
+    ["java\tscript:alert(1)", null], ["\x01\x1f javascript:alert(1)", null], ["java\nscript:x", null],
+    ["data:text/html,<b>x</b>", null], ["DATA:text/html,x", null], ["vbscript:msgbox(1)", null],
+    ["VBScript:x", null], ["file:///etc/passwd", null]])
+    assert.strictEqual(player.linkAddress(url, base), expected, JSON.stringify(url));
+  // A page opened from disk: its relative links are files beside it.
+  assert.strictEqual(player.linkAddress("next.html", "file:///tmp/page.html"), "file:///tmp/next.html");
+});
+
+test("canvas size: a side up to 8192, an area up to 4096 x 4096", () => {
+  for (const [w, h, fits] of [[1, 1, true], [8192, 2048, true], [8193, 1, false], [1, 8193, false],
+    [4096, 4096, true], [4096, 4097, false], [8192, 2049, false], [20000, 20000, false]])
+    assert.strictEqual(player.fitsCanvas(w, h), fits, w + "x" + h);
+});
+
 let failed = 0;
 for (const [name, fn] of tests) {
   try {
