@@ -1,4 +1,9 @@
 #include <QApplication>
+#ifdef QUILLON_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
 
 #include "app/Intro.h"
 #include "app/MainWindow.h"
@@ -19,7 +24,17 @@ int main(int argc, char** argv)
     if (const auto code = quillon::app::StartOptions::answerBeforeToolkit(argc, argv))
         return *code;
 
+#ifdef QUILLON_FONTCONFIG
+    // Reading fontconfig's configuration and font caches is most of what the
+    // first line of text costs a Qt program. It runs beside the toolkit's own
+    // start-up, which meanwhile waits on the X server and the session bus.
+    std::jthread fontSetUp([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
+#ifdef QUILLON_FONTCONFIG
+    // Done before Qt asks for a font, or fontconfig would set itself up twice.
+    fontSetUp.join();
+#endif
     quillon::app::setProgramNames();
     // Windows that no window owns, such as a lone message box, show it too.
     QApplication::setWindowIcon(quillon::ui::picture(QStringLiteral("app-icon")));
