@@ -321,11 +321,19 @@
     ctx.fillRect(0, 0, w, h);
   }
 
-  function offscreen(w, h) {
+  // A canvas of w x h CSS pixels at `scale` device pixels each; its context
+  // draws in CSS pixels.
+  function sized(c, w, h, scale) {
+    c.width = Math.round(w * scale);
+    c.height = Math.round(h * scale);
+    var ctx = c.getContext("2d", { alpha: false });
+    ctx.scale(scale, scale);
+    return ctx;
+  }
+
+  function offscreen(w, h, scale) {
     var c = root.document.createElement("canvas");
-    c.width = w;
-    c.height = h;
-    return c;
+    return { canvas: c, ctx: sized(c, w, h, scale) };
   }
 
   // ---- The applets ----
@@ -482,8 +490,9 @@
     function picture(i) { // the frame on the background, painted once
       var pic = pictures[i];
       if (!pic.canvas) {
-        pic.canvas = offscreen(w, h);
-        var c = pic.canvas.getContext("2d");
+        var o = offscreen(w, h, env.scale);
+        pic.canvas = o.canvas;
+        var c = o.ctx;
         fill(c, a.background, w, h);
         drawImage(c, pic.img, 0, 0);
       }
@@ -515,7 +524,7 @@
     canvas.style.cursor = a.frames.some(function (f) { return f.url; }) ? "pointer" : "default";
     function show(t) {
       var f = a.frames[index];
-      ctx.drawImage(picture(index), 0, 0);
+      ctx.drawImage(picture(index), 0, 0, w, h);
       playSound(f.sound);
       env.playing();
       canvas.title = f.url || "";
@@ -655,7 +664,7 @@
     });
     ctx.closePath();
     ctx.clip();
-    ctx.setTransform(a, b, c, e, p0[0] - a * s0[0] - c * s0[1], p0[1] - b * s0[0] - e * s0[1]);
+    ctx.transform(a, b, c, e, p0[0] - a * s0[0] - c * s0[1], p0[1] - b * s0[0] - e * s0[1]);
     ctx.drawImage(el, 0, 0);
     ctx.restore();
   }
@@ -703,7 +712,8 @@
           var src = ih - 1 - y - Math.round(1.5 * Math.sin(y / 3 - t / 150) * (y / below + 0.2));
           src = Math.max(0, Math.min(ih - 1, src));
           var dx = 2 * Math.sin(y / 5 + t / 200) * (y / below);
-          ctx.drawImage(canvas, 0, src, w, 1, dx, ih + y, w, 1);
+          var k = env.scale; // the source rows are device pixels
+          ctx.drawImage(canvas, 0, src * k, w * k, k, dx, ih + y, w, 1);
         }
         ctx.fillStyle = "rgba(0,20,60,0.35)";
         ctx.fillRect(0, ih, w, below);
@@ -751,8 +761,12 @@
       if (name && !(name in params)) params[name] = el.getAttribute("value");
     });
     var canvas = root.document.createElement("canvas");
-    canvas.width = w;
-    canvas.height = h;
+    // Sharp on high-density screens, unless that backing store would be too large.
+    var scale = root.devicePixelRatio > 0 ? root.devicePixelRatio : 1;
+    if (!fitsCanvas(Math.round(w * scale), Math.round(h * scale))) scale = 1;
+    var ctx = sized(canvas, w, h, scale);
+    canvas.style.width = w + "px";
+    canvas.style.height = h + "px";
     canvas.className = "quillon-player";
     canvas.setAttribute("data-applet", kind);
     canvas.style.display = "none";
@@ -763,6 +777,7 @@
     var player = { due: 0, step: null, name: name };
     var env = {
       name: name,
+      scale: scale,
       wake: function () { wake(player); },
       playing: function () { // the canvas replaces the fallback once it has something to show
         if (canvas.style.display === "none") {
@@ -772,8 +787,8 @@
       }
     };
     applet.quillonPlayer = player;
-    // Opaque: every applet paints its whole box, and the page composites it faster.
-    player.step = APPLETS[kind](canvas.getContext("2d", { alpha: false }), params, w, h, env, canvas);
+    // Opaque (see sized): every applet paints its whole box, and the page composites it faster.
+    player.step = APPLETS[kind](ctx, params, w, h, env, canvas);
     players.push(player);
     wake(player);
   }

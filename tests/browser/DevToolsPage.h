@@ -196,6 +196,32 @@ public:
         call("Input.dispatchKeyEvent", k);
     }
 
+    // Enter, pressed and let go on whatever has the focus.
+    void pressEnter()
+    {
+        QJsonObject k{{"key", "Enter"}, {"code", "Enter"}, {"windowsVirtualKeyCode", 13}};
+        k["type"] = "keyDown";
+        k["text"] = "\r";
+        call("Input.dispatchKeyEvent", k);
+        k["type"] = "keyUp";
+        k.remove("text");
+        call("Input.dispatchKeyEvent", k);
+    }
+
+    // A screen of `scale` device pixels per CSS pixel, for the pages loaded after.
+    void setDeviceScale(double scale)
+    {
+        call("Emulation.setDeviceMetricsOverride",
+             {{"width", 800}, {"height", 600}, {"deviceScaleFactor", scale}, {"mobile", false}});
+    }
+
+    // A media feature as the visitor's system would set it, e.g. prefers-reduced-motion.
+    void setMediaFeature(const QString& name, const QString& value)
+    {
+        call("Emulation.setEmulatedMedia",
+             {{"features", QJsonArray{QJsonObject{{"name", name}, {"value", value}}}}});
+    }
+
     // Uncaught script errors, console errors and console warnings, as they
     // came (the player reports a failing applet as a warning).
     QStringList errors;

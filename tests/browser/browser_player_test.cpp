@@ -661,6 +661,96 @@ TEST(BrowserPlayer, HugeAppletKeepsItsFallback)
     EXPECT_TRUE(page.errors[0].contains("zurodureze3.class 20000x20000")) << page.errors[0].toStdString();
 }
 
+// For each canvas of the page: its backing store, its size on the page,
+// the box its ink covers in backing pixels (ink: unlike its bottom-right
+// pixel), and the colours at points given in CSS pixels.
+const char* const kCanvasStats = R"((function (points) {
+    return Array.prototype.map.call(document.querySelectorAll("canvas.quillon-player"), function (c, n) {
+      var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      var ref = d.length - 4, box = [c.width, c.height, -1, -1];
+      for (var y = 0; y < c.height; y++) for (var x = 0; x < c.width; x++) {
+        var i = (y * c.width + x) * 4;
+        if (d[i] !== d[ref] || d[i + 1] !== d[ref + 1] || d[i + 2] !== d[ref + 2]) {
+          box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+        }
+      }
+      var k = c.width / c.clientWidth;
+      return {w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight, box: box,
+        colours: (points[n] || []).map(function (p) {
+          var i = (Math.floor(p[1] * k) * c.width + Math.floor(p[0] * k)) * 4;
+          return [d[i], d[i + 1], d[i + 2]];
+        })};
+    });
+  })([[], [[150, 150], [2, 2]], [[50, 50], [50, 20]].concat([0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(function (i) {
+    return [35, 44 + 3 * i];
+  }))]))";
+
+const char* const kScaleApplets = R"t(
+<applet code="zurodureze3.class" width=200 height=40><param name=text value="Hello"><param name=speed value="10"><param name=fontsize value="20">a</applet>
+<applet code="tmapcube.class" width=300 height=300><param name=image value="cube.png">b</applet>
+<applet code="Lake.class" width=100 height=80><param name=image value="lake.png">c</applet>
+)t";
+
+// The canvases of kScaleApplets at `scale` device pixels per CSS pixel,
+// once the typewriter has typed its text.
+QJsonArray canvasesAtScale(const QTemporaryDir& dir, double scale)
+{
+    DevToolsPage page;
+    page.open();
+    page.setDeviceScale(scale);
+    page.load(dir.filePath("page.html"));
+    page.run(500);
+    EXPECT_EQ(page.evaluate("window.devicePixelRatio").toDouble(), scale);
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
+    return page.evaluate(kCanvasStats).toArray();
+}
+
+QColor colourAt(const QJsonValue& canvas, int i)
+{
+    const auto p = canvas["colours"].toArray()[i].toArray();
+    return QColor(p[0].toInt(), p[1].toInt(), p[2].toInt());
+}
+
+// At a device pixel ratio of 2 each canvas keeps its size on the page with
+// twice the pixels, and draws the same picture at that resolution.
+TEST(BrowserPlayer, CanvasesAreSharpOnHighDensityScreens)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(makePicture(dir, {"cube.png", QColor(200, 60, 0), 128, 128}));
+    ASSERT_NO_FATAL_FAILURE(makePicture(dir, {"lake.png", QColor(0, 180, 0), 100, 40}));
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, kScaleApplets));
+    const QJsonArray one = canvasesAtScale(dir, 1);
+    const QJsonArray two = canvasesAtScale(dir, 2);
+    ASSERT_EQ(one.size(), 3);
+    ASSERT_EQ(two.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("canvas " + std::to_string(i));
+        EXPECT_EQ(one[i]["w"].toInt(), one[i]["cw"].toInt());
+        EXPECT_EQ(one[i]["h"].toInt(), one[i]["ch"].toInt());
+        EXPECT_EQ(two[i]["cw"].toInt(), one[i]["cw"].toInt());
+        EXPECT_EQ(two[i]["ch"].toInt(), one[i]["ch"].toInt());
+        EXPECT_EQ(two[i]["w"].toInt(), 2 * two[i]["cw"].toInt());
+        EXPECT_EQ(two[i]["h"].toInt(), 2 * two[i]["ch"].toInt());
+    }
+    // The typed text covers twice the backing pixels each way, not a corner.
+    const QJsonArray box1 = one[0]["box"].toArray(), box2 = two[0]["box"].toArray();
+    ASSERT_GT(box1[2].toInt(), box1[0].toInt() + 20) << "no text typed";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(box2[k].toInt(), 2 * box1[k].toInt(), 3) << "edge " << k;
+    // The cube's image in the middle, its background at the edge; the
+    // lake's image above and its reflection below, at either scale.
+    for (const QJsonArray& c : {one, two}) {
+        EXPECT_COLOR(colourAt(c[1], 0), QColor(200, 60, 0));
+        EXPECT_COLOR(colourAt(c[1], 1), QColor(192, 192, 192));
+        EXPECT_COLOR(colourAt(c[2], 1), QColor(0, 180, 0));
+        EXPECT_GT(colourAt(c[2], 0).green(), 80) << "no reflection";
+        // Right of the image's stripes, the reflection has none either.
+        for (int i = 3; i < 12; ++i)
+            EXPECT_COLOR(colourAt(c[2], i), colourAt(c[2], 2));
+    }
+}
+
 }  // namespace
 }  // namespace quillon
 
