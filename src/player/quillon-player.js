@@ -353,10 +353,10 @@
     var lineHeight = Math.round(size * 1.25);
     var lines = text.split("\n").length;
     var top = Math.max(0, (h - lines * lineHeight) / 2);
-    return function (t) {
+    return function (t, rest) { // at rest: the whole text, standing
       if (!image.settled) return Infinity;
-      if (start === null) start = t;
-      var s = typedCount(t - start, text.length, speed, cycles, hold);
+      if (start === null && !rest) start = t;
+      var s = rest ? { count: text.length, done: true } : typedCount(t - start, text.length, speed, cycles, hold);
       if (s.count !== shown) {
         shown = s.count;
         fill(ctx, bg, w, h);
@@ -775,11 +775,30 @@
     else if (align) canvas.style.verticalAlign = { absmiddle: "middle", absbottom: "bottom", texttop: "text-top" }[align] || align;
     applet.parentNode.insertBefore(canvas, applet);
     var player = { due: 0, step: null, name: name };
+    // Where the visitor asks for reduced motion, effects stand still on their
+    // first picture until a click or Enter plays them; that click does nothing else.
+    var still = kind !== "clock1" && kind !== "vozuvurida3" && !!root.matchMedia &&
+      root.matchMedia("(prefers-reduced-motion: reduce)").matches;
+    var painted = false, rested = false, frozenAt = 0, shift = 0;
+    if (still) {
+      canvas.tabIndex = 0;
+      var play = function (e) {
+        if (!still) return;
+        e.stopImmediatePropagation();
+        e.preventDefault();
+        still = false;
+        shift = now() - frozenAt; // the effect goes on from the moment it stood at
+        wake(player);
+      };
+      canvas.addEventListener("click", play);
+      canvas.addEventListener("keydown", function (e) { if (e.key === "Enter") play(e); });
+    }
     var env = {
       name: name,
       scale: scale,
       wake: function () { wake(player); },
       playing: function () { // the canvas replaces the fallback once it has something to show
+        painted = true;
         if (canvas.style.display === "none") {
           canvas.style.display = "";
           applet.style.display = "none";
@@ -788,7 +807,16 @@
     };
     applet.quillonPlayer = player;
     // Opaque (see sized): every applet paints its whole box, and the page composites it faster.
-    player.step = APPLETS[kind](ctx, params, w, h, env, canvas);
+    var run = APPLETS[kind](ctx, params, w, h, env, canvas);
+    player.step = function (t) {
+      if (!still) return run(t - shift, false) + shift;
+      if (!rested) { // tried again until its images are there
+        frozenAt = t;
+        run(t, true);
+        rested = painted;
+      }
+      return Infinity;
+    };
     players.push(player);
     wake(player);
   }

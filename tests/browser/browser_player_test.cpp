@@ -751,6 +751,91 @@ TEST(BrowserPlayer, CanvasesAreSharpOnHighDensityScreens)
     }
 }
 
+// Each canvas's picture as a number, and how many of its pixels are ink.
+const char* const kPictures = R"(Array.prototype.map.call(document.querySelectorAll("canvas.quillon-player"), function (c) {
+    var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data, sig = 0, ink = 0;
+    for (var i = 0; i < d.length; i += 4) {
+      sig = (sig * 31 + d[i] + d[i + 1] * 7 + d[i + 2] * 13) | 0;
+      if (d[i] !== d[d.length - 4]) ink++;
+    }
+    return {sig: sig, ink: ink};
+  }))";
+
+const char* const kMovingApplets = R"t(
+<applet code="colorswirl.class" width=200 height=40><param name=text value="Swirl"><param name=bgcolor value="255,255,255">a</applet>
+<applet code="zurodureze3.class" width=200 height=40><param name=text value="Hello"><param name=speed value="100"><param name=fontsize value="20">b</applet>
+)t";
+
+QPoint centreOf(DevToolsPage& page, int n)
+{
+    const QJsonObject r = page.evaluate(QString(R"((function () {
+        var r = document.querySelectorAll("canvas.quillon-player")[%1].getBoundingClientRect();
+        return {x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2)};
+    })())").arg(n)).toObject();
+    return QPoint(r["x"].toInt(), r["y"].toInt());
+}
+
+void openMoving(DevToolsPage& page, const QTemporaryDir& dir, bool reduce)
+{
+    ASSERT_NO_FATAL_FAILURE(page.open());
+    if (reduce)
+        page.setMediaFeature("prefers-reduced-motion", "reduce");
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    ASSERT_TRUE(page.runUntil(R"(Array.prototype.every.call(document.querySelectorAll("canvas.quillon-player"),
+        function (c) { return c.style.display !== "none"; }))", 2000)) << "the player never showed";
+}
+
+// With reduced motion asked for, the swirl and the typed text stand still,
+// the text whole, until a click or Enter plays them.
+TEST(BrowserPlayer, ReducedMotionStandsStillUntilPlayed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, kMovingApplets));
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(openMoving(page, dir, true));
+    const QJsonArray rest = page.evaluate(kPictures).toArray();
+    page.run(1500);
+    const QJsonArray later = page.evaluate(kPictures).toArray();
+    ASSERT_EQ(rest.size(), 2);
+    EXPECT_EQ(later[0]["sig"].toInt(), rest[0]["sig"].toInt()) << "the swirl moved";
+    EXPECT_EQ(later[1]["sig"].toInt(), rest[1]["sig"].toInt()) << "the text moved";
+    EXPECT_GT(rest[1]["ink"].toInt(), 100) << "not the whole text";
+
+    const QString picture = QString("(%1)[%2].%3").arg(QString::fromUtf8(kPictures));
+    page.click(centreOf(page, 0));
+    EXPECT_TRUE(page.runUntil(picture.arg(0).arg("sig") + " !== " + QString::number(rest[0]["sig"].toInt()), 1000))
+        << "the click did not play the swirl";
+    EXPECT_EQ(page.evaluate(kPictures).toArray()[1].toObject()["sig"].toInt(), rest[1]["sig"].toInt());
+
+    page.evaluate(R"(document.querySelectorAll("canvas.quillon-player")[1].focus())");
+    page.pressEnter();
+    // Typed again from the start: part of the text, then the whole of it.
+    const QString ink = picture.arg(1).arg("ink");
+    const QString whole = QString::number(rest[1]["ink"].toInt());
+    EXPECT_TRUE(page.runUntil(ink + " > 0 && " + ink + " < " + whole, 1000, 10)) << "Enter did not play the text";
+    EXPECT_TRUE(page.runUntil(ink + " === " + whole, 1000, 10));
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
+}
+
+// Without it, both move at once and a canvas takes no keyboard focus.
+TEST(BrowserPlayer, WithoutReducedMotionEffectsMoveAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, kMovingApplets));
+    DevToolsPage page;
+    ASSERT_NO_FATAL_FAILURE(openMoving(page, dir, false));
+    const QJsonArray first = page.evaluate(kPictures).toArray();
+    page.run(300);
+    const QJsonArray later = page.evaluate(kPictures).toArray();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_NE(later[0]["sig"].toInt(), first[0]["sig"].toInt());
+    EXPECT_GT(later[1]["ink"].toInt(), first[1]["ink"].toInt());
+    EXPECT_EQ(page.evaluate(R"(document.querySelectorAll("canvas.quillon-player")[1].tabIndex)").toInt(), -1);
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace quillon
 
