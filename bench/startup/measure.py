@@ -5,9 +5,12 @@ beside an empty Qt main window and a Qt main window with one label, under Xvfb.
 The one-label window is the yardstick: any window with text pays for setting
 up fonts, so it is the floor the toolkit allows. The ratios are to it.
 
-Time: from starting the process until its main window is mapped (viewable),
-polled with xwininfo; the median of the rounds. Peak memory: VmHWM of the
-process once the window is up; the median of the rounds.
+Time: from starting the process until the X server maps its main window, as
+`xev` watching the root window reports the MapNotify event; the median of the
+rounds. (Polling with xwininfo, as this did first, starts a process every few
+milliseconds beside the one measured and sees the window only at the next
+poll.) Peak memory: VmHWM of the process once the window is up; the median of
+the rounds.
 
 Instructions: each program run once under valgrind's callgrind with
 --quit-when-shown, which ends it after its window's first paint. Unlike
@@ -19,12 +22,14 @@ Usage: bench/startup/measure.py BUILD_DIR [RUNS] [--no-instructions]
 """
 import glob
 import os
+import queue
 import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
@@ -40,9 +45,48 @@ programs = {
 }
 
 
-def mapped(title, env):
-    out = subprocess.run(["xwininfo", "-name", title], env=env, capture_output=True, text=True)
-    return "IsViewable" in out.stdout
+class MapWatcher:
+    """The top-level windows the X server maps, each with the moment it was told."""
+
+    def __init__(self, env):
+        self.env = env
+        self.events = queue.Queue()
+        self.xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        mapping = False
+        for line in self.xev.stdout:
+            now = time.perf_counter()
+            if line.startswith("MapNotify"):
+                mapping = True
+                continue
+            if mapping:
+                # "event 0x...., window 0x...., override NO": the next line.
+                mapping = False
+                m = re.search(r"window (0x[0-9a-f]+), override (\w+)", line)
+                if m and m.group(2) == "NO":
+                    self.events.put((now, m.group(1)))
+
+    def mapped_after(self, start, deadline):
+        """The first window mapped after start: (moment, window id), or None."""
+        while True:
+            try:
+                moment, window = self.events.get(timeout=max(0.0, deadline - time.perf_counter()))
+            except queue.Empty:
+                return None
+            if moment >= start:
+                return moment, window
+
+    def title(self, window):
+        out = subprocess.run(["xprop", "-id", window, "WM_NAME"], env=self.env, capture_output=True, text=True)
+        m = re.search(r'= "(.*)"', out.stdout)
+        return m.group(1) if m else ""
+
+    def close(self):
+        self.xev.kill()
+        self.xev.wait()
 
 
 def peak_kib(pid):
@@ -53,18 +97,20 @@ def peak_kib(pid):
     return 0
 
 
-def measure(cmd, title, env):
+def measure(cmd, title, env, watcher):
     start = time.perf_counter()
     proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        deadline = start + 20
-        while not mapped(title, env):
-            if time.perf_counter() > deadline or proc.poll() is not None:
-                raise RuntimeError(f"{cmd[0]}: no window ({proc.poll()}): {proc.stderr.read(2000) if proc.poll() is not None else b''}")
-            time.sleep(0.005)
-        elapsed = time.perf_counter() - start
+        seen = watcher.mapped_after(start, start + 20)
+        if seen is None:
+            raise RuntimeError(f"{cmd[0]}: no window ({proc.poll()}): {proc.stderr.read(2000) if proc.poll() is not None else b''}")
+        moment, window = seen
         time.sleep(0.3)  # let the first paint finish before reading the peak
-        return elapsed, peak_kib(proc.pid)
+        peak = peak_kib(proc.pid)
+        shown = watcher.title(window)
+        if shown != title:
+            raise RuntimeError(f"{cmd[0]}: the window mapped first is {shown!r}, not {title!r}")
+        return moment - start, peak
     finally:
         proc.kill()
         proc.wait()
@@ -108,14 +154,16 @@ def main():
         if subprocess.run(["xwininfo", "-root"], env=env, capture_output=True).returncode == 0:
             break
         time.sleep(0.05)
+    watcher = MapWatcher(env)
+    time.sleep(0.5)  # until xev watches
     try:
         for cmd, title in programs.values():
-            measure(cmd, title, env)  # warm the file cache
+            measure(cmd, title, env, watcher)  # warm the file cache
         # Rounds take each program in turn, so drift hits them alike.
         samples = {name: [] for name in programs}
         for _ in range(runs):
             for name, (cmd, title) in programs.items():
-                samples[name].append(measure(cmd, title, env))
+                samples[name].append(measure(cmd, title, env, watcher))
         results = {name: (statistics.median(s[0] for s in runs_),
                           statistics.median(s[1] for s in runs_))
                    for name, runs_ in samples.items()}
@@ -131,6 +179,7 @@ def main():
             print(f"{name:24} {t * 1000:10.1f} {m / 1024:13.1f} {count} {t / base_t:7.2f} {m / base_m:6.2f} {ratio}")
         print(f"ratios (x) are to the {BASELINE}")
     finally:
+        watcher.close()
         xvfb.terminate()
         xvfb.wait()
 
