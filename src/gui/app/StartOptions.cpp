@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "QuillonVersion.h"
@@ -43,6 +45,11 @@ StartOptions::StartOptions()
 
 std::optional<int> StartOptions::answerBeforeToolkit(int argc, char** argv)
 {
+    // The usual start, bare or with --no-splash, asks nothing of this: it
+    // makes no application just to read the command line, and starts sooner.
+    if (std::all_of(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--no-splash") == 0; }))
+        return std::nullopt;
+
     // A copy of the arguments: an application takes the options it knows
     // out of the list, and the real one must still find them.
     int count = argc;
