@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "EveryWindow.h"
 #include "WindowTest.h"
 #include "animator/AnimWindow.h"
 #include "animator/AnimWizardWindow.h"
@@ -36,47 +37,8 @@ using namespace quillon;
 
 namespace {
 
-using Make = std::function<std::unique_ptr<QWidget>(ui::AppContext&)>;
-
-struct WindowCase {
-    const char* name;
-    Make make;
-    // A window whose controls come and go: the box that chooses what shows.
-    const char* chooser = nullptr;
-};
-
-template <typename F>
-Make make(F factory)
-{
-    return factory;
-}
-
-const std::vector<WindowCase>& windowCases()
-{
-    static const std::vector<WindowCase> cases = {
-        {"main", make([](ui::AppContext& c) { return std::make_unique<app::MainWindow>(c); })},
-        {"about", make([](ui::AppContext& c) { return std::make_unique<app::AboutBox>(c, nullptr); })},
-        {"preview", make([](ui::AppContext& c) { return std::make_unique<ui::PreviewWindow>(c, nullptr); })},
-        {"typer", make([](ui::AppContext& c) { return std::make_unique<gui::TyperWindow>(c, nullptr); })},
-        {"swirly", make([](ui::AppContext& c) { return std::make_unique<gui::SwirlyWindow>(c, nullptr); })},
-        {"clock", make([](ui::AppContext& c) { return std::make_unique<gui::ClockWindow>(c, nullptr); })},
-        {"dynamic button", make([](ui::AppContext& c) { return std::make_unique<gui::DynaButWindow>(c, nullptr); })},
-        {"applet properties",
-         make([](ui::AppContext& c) { return std::make_unique<gui::AppletPropsWindow>(c, nullptr); })},
-        {"font", make([](ui::AppContext&) { return std::make_unique<ui::FontDialog>(nullptr); })},
-        {"editor", make([](ui::AppContext& c) { return std::make_unique<gui::AnimWindow>(c, nullptr); })},
-        {"frame properties",
-         make([](ui::AppContext& c) { return std::make_unique<gui::ImgPropsWindow>(c, FrameEntry{}, nullptr); })},
-        {"animation wizard", make([](ui::AppContext& c) { return std::make_unique<gui::AnimWizardWindow>(c, nullptr); })},
-        {"billboard wizard", make([](ui::AppContext& c) { return std::make_unique<gui::BBWizardWindow>(c, nullptr); })},
-        {"image effects", make([](ui::AppContext& c) { return std::make_unique<gui::ImageEffectsWindow>(c, nullptr); }),
-         "Combo1"},
-        {"fade", make([](ui::AppContext& c) { return std::make_unique<gui::FadeWindow>(c, nullptr); })},
-        {"password", make([](ui::AppContext& c) { return std::make_unique<gui::PasswordWindow>(c, nullptr); })},
-        {"status bar", make([](ui::AppContext& c) { return std::make_unique<gui::StatusBarWindow>(c, nullptr); })},
-    };
-    return cases;
-}
+using test::WindowCase;
+using test::windowCases;
 
 // The roles of controls a user acts on or reads a value from.
 bool needsName(QAccessible::Role role)
