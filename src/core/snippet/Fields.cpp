@@ -1,7 +1,8 @@
 #include "snippet/Fields.h"
 
+#include "snippet/Decimal.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -123,34 +124,6 @@ double readRadix(Cursor& cur, unsigned radix)
     return value;
 }
 
-// For a number the reader could not store: whether it lies above 1 (too
-// large) rather than below (too small). `number` is digits with an optional
-// point and an optional exponent, as LeadingNumber gathers them.
-bool tooLarge(std::string_view number)
-{
-    const auto e = number.find_first_of("eE");
-    const std::string_view mantissa = number.substr(0, e);
-    long long exponent = 0;
-    if (e != std::string_view::npos) {
-        std::size_t i = e + 1;
-        const bool minus = i < number.size() && number[i] == '-';
-        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
-            ++i;
-        for (; i < number.size(); ++i)
-            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
-        if (minus)
-            exponent = -exponent;
-    }
-    // Power of ten of the first digit that is not 0.
-    const auto point = std::min(mantissa.find('.'), mantissa.size());
-    const auto first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos)
-        return false;
-    const long long place = first < point ? static_cast<long long>(point - first) - 1
-                                          : -static_cast<long long>(first - point);
-    return place + exponent >= 0;
-}
-
 }  // namespace
 
 double LeadingNumber(std::string_view text)
@@ -210,19 +183,7 @@ double LeadingNumber(std::string_view text)
             number += exponent;
     }
 
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Too small to store reads as 0. Too large to store reads as the
-        // largest finite number of its sign, so that sums and halves made
-        // from it stay numbers.
-        if (!tooLarge(number))
-            return 0;
-        value = std::numeric_limits<double>::max();
-    } else if (ec != std::errc{}) {
-        return 0;
-    }
+    const double value = decimalToDouble(number);
     return negative ? -value : value;
 }
 
@@ -232,28 +193,28 @@ std::string formatNumber(double value)
         return "0";  // also folds -0
     if (std::isinf(value))  // a sum ran past the largest number: write the largest of its sign
         value = std::copysign(std::numeric_limits<double>::max(), value);
-    char buf[512];
-    if (value == std::trunc(value)) {
-        // A whole number is written exactly, however large.
-        const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 0);
-        return std::string(buf, res.ptr);
+    auto [digits, exponent] = exactDecimal(value);
+    std::string text = value < 0 ? "-" : "";
+    if (value != std::trunc(value) && digits.size() > 15) {
+        // Fifteen significant digits, like the numbers the old program
+        // printed: 8.03 * 1000 is "8030", not "8029.999999999999". Ties go
+        // to the even digit, as they do in printf.
+        const char next = digits[15];
+        const bool up = next > '5' || (next == '5' && (digits.size() > 16 || (digits[14] - '0') % 2 == 1));
+        digits.resize(15);
+        if (up) {
+            auto pos = digits.find_last_not_of('9');
+            if (pos == std::string::npos) {
+                digits = "1";
+                ++exponent;
+            } else {
+                ++digits[pos];
+                digits.resize(pos + 1);
+            }
+        }
+        digits.erase(digits.find_last_not_of('0') + 1);  // the first digit is never 0
     }
-    // Fifteen significant digits, like the numbers the old program printed:
-    // 8.03 * 1000 is "8030", not "8029.999999999999". Never in exponent form.
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));  // "-d.ddddddddddddddde-xx"
-    const bool negative = sci.front() == '-';
-    const auto e = sci.find('e');
-    std::string digits;
-    for (const char c : sci.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
-        if (c != '.')
-            digits.push_back(c);
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);  // the first digit is never 0
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-
-    std::string text = negative ? "-" : "";
+    // Whole numbers are written exactly, however large; nothing in exponent form.
     if (exponent < 0) {
         text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
         return text;
