@@ -16,10 +16,10 @@
 #include "io/FileAccess.h"
 #include "player/PlayerPage.h"
 
-using quillon::cli::GeneratorEntry;
-using quillon::cli::Options;
-using quillon::cli::Settings;
-using quillon::cli::SettingsError;
+using quillon::settings::GeneratorEntry;
+using quillon::settings::Options;
+using quillon::settings::Settings;
+using quillon::settings::SettingsError;
 using quillon::GeneratorResult;
 using quillon::Refusal;
 
@@ -153,7 +153,7 @@ int run(int argc, char** argv)
     std::ios::sync_with_stdio(false);
     // A save cut short by a signal leaves no temporary file.
     quillon::installTemporaryFileCleanup();
-    const auto generators = quillon::cli::allGenerators();
+    const auto generators = quillon::settings::allGenerators();
 
     bool advice = false;
     bool page = false;
@@ -242,11 +242,11 @@ int run(int argc, char** argv)
     // However the run ends, also out of memory, the settings go without asking for more.
     struct Release {
         nlohmann::json& settings;
-        ~Release() { quillon::cli::releaseSettings(settings); }
+        ~Release() { quillon::settings::releaseSettings(settings); }
     } release{settings};
     try {
         try {
-            settings = quillon::cli::parseSettings(readSettings(file, source), source);
+            settings = quillon::settings::parseSettings(readSettings(file, source), source);
         } catch (const std::bad_alloc&) {
             throw SettingsError(source + ": not enough memory to read the settings");
         }
@@ -259,7 +259,7 @@ int run(int argc, char** argv)
         GeneratorResult result = Refusal{};
         try {
             result = entry->run(reader, options);
-        } catch (const quillon::cli::CheckRefusal& e) {
+        } catch (const quillon::settings::CheckRefusal& e) {
             printWarnings(reader);
             std::cerr << e.what() << "\n";
             return kRefused;

@@ -14,15 +14,15 @@ using namespace quillon;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const auto generators = cli::allGenerators();
+    static const auto generators = settings::allGenerators();
     if (size == 0)
         return 0;
     const auto& generator = generators[data[0] % generators.size()];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
-        const auto json = cli::parseSettings(text, "fuzz");
-        cli::Settings reader(json, "fuzz");
-        const auto result = generator.run(reader, cli::Options{});
+        const auto json = settings::parseSettings(text, "fuzz");
+        settings::Settings reader(json, "fuzz");
+        const auto result = generator.run(reader, settings::Options{});
         if (result.refused()) {
             FUZZ_CHECK(!result.refusal().message.empty());
         } else {
@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(html[i] != '\n' || (i > 0 && html[i - 1] == '\r'));
             }
         }
-    } catch (const cli::SettingsError& e) {
+    } catch (const settings::SettingsError& e) {
         // One line, whatever the keys held.
         const std::string_view message = e.what();
         FUZZ_CHECK(message.starts_with("fuzz"));
         FUZZ_CHECK(message.find_first_of("\r\n") == std::string_view::npos);
-    } catch (const cli::CheckRefusal&) {
+    } catch (const settings::CheckRefusal&) {
     }
     return 0;
 }

@@ -1,41 +1,45 @@
+#include "FormReader.h"
 #include "Generators.h"
 #include "pages/FadePage.h"
 #include "pages/PasswordPage.h"
 #include "pages/StatusBarPage.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 namespace {
 
 GeneratorResult runFade(Settings& in, const Options&)
 {
+    FormReader f(in, "fade");
     FadeSettings s;
-    in.text("fade_in_from", s.fadeInFrom);
-    in.text("fade_in_to", s.fadeInTo);
-    in.integer("fade_in_speed", s.fadeInSpeed, kFadeSpeedMin, kFadeSpeedMax);
-    in.text("fade_out_from", s.fadeOutFrom);
-    in.text("fade_out_to", s.fadeOutTo);
-    in.integer("fade_out_speed", s.fadeOutSpeed, kFadeSpeedMin, kFadeSpeedMax);
+    f.read("fade_in_from", s.fadeInFrom);
+    f.read("fade_in_to", s.fadeInTo);
+    f.read("fade_in_speed", s.fadeInSpeed);
+    f.read("fade_out_from", s.fadeOutFrom);
+    f.read("fade_out_to", s.fadeOutTo);
+    f.read("fade_out_speed", s.fadeOutSpeed);
     in.finish();
     return generateFadePage(s);
 }
 
 GeneratorResult runPassword(Settings& in, const Options&)
 {
+    FormReader f(in, "password");
     PasswordSettings s;
-    std::string type = "one";
-    in.choice("type", type, {"one", "different"});
+    std::string type;
+    f.read("type", type);
     s.type = type == "different" ? PasswordType::Different : PasswordType::One;
-    in.text("password", s.password);
-    in.text("address", s.address);
+    f.read("password", s.password);
+    f.read("address", s.address);
     in.finish();
     return generatePasswordPage(s);
 }
 
 GeneratorResult runStatusBar(Settings& in, const Options&)
 {
+    FormReader f(in, "statusbar");
     StatusBarSettings s;
-    in.text("text", s.text);
+    f.read("text", s.text);
     in.finish();
     return generateStatusBarPage(s);
 }
@@ -49,4 +53,4 @@ void addPageGenerators(std::vector<GeneratorEntry>& list)
     list.push_back({"statusbar", "Status bar scroller page (complete HTML document)", runStatusBar, false, true});
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

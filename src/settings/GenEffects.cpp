@@ -2,10 +2,11 @@
 #include <climits>
 #include <string>
 
+#include "FormReader.h"
 #include "Generators.h"
 #include "effects/ImageEffects.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 namespace {
 
@@ -41,60 +42,69 @@ void refuseHidden(Settings& in, std::string_view key, std::string_view effectTex
                      "\" is none of \"Image Fade\", \"Image Cube\", \"Image Ripple\", \"Lake Reflection\"");
 }
 
+// The caption, range and start of a control while the picker names `effect`;
+// nullptr while the control stays hidden.
+const ShownFor* shownFor(const Control& c, std::string_view effect)
+{
+    for (const auto& s : c.shownFor) {
+        if (s.value == effect)
+            return &s;
+    }
+    return nullptr;
+}
+
 GeneratorResult runImageEffects(Settings& in, const Options&)
 {
+    FormReader f(in, "image-effects");
     ImageEffectsSettings s;
-    in.text("effect", s.effect);
+    f.read("effect", s.effect);
     // Width and height are read whatever the picker says: Done checks them first.
-    in.text("width", s.width);
-    in.text("height", s.height);
+    f.read("width", s.width);
+    f.read("height", s.height);
 
-    const auto effect = imageEffectNamed(s.effect);
-    const EffectPanel* panel = effect ? &effectPanel(*effect) : nullptr;
-    const auto shown = [&](bool visible, std::string_view key) {
-        if (panel && visible)
+    const bool named = imageEffectNamed(s.effect).has_value();
+    const auto shown = [&](std::string_view key) {
+        if (named && shownFor(f.control(key), s.effect))
             return true;
         refuseHidden(in, key, s.effect);
         return false;
     };
 
-    if (shown(true, "image"))
-        in.text("image", s.image);
-
-    const bool fade = effect == ImageEffect::Fade;
-    const bool cube = effect == ImageEffect::Cube;
-    const bool lake = effect == ImageEffect::Lake;
-    if (shown(fade, "second_image"))
-        in.text("second_image", s.second);
-    if (shown(cube, "background_color")) {
+    if (shown("image"))
+        f.read("image", s.image);
+    if (shown("second_image"))
+        f.read("second_image", s.second);
+    if (shown("background_color")) {
         // Stands for a colour picked with "Select": it fills the box and
         // the remembered parts together.
         std::string triple;
-        in.text("background_color", triple);
+        f.read("background_color", triple);
         if (!triple.empty() && !parseTriple(triple, s.background))
             in.fail("background_color", "must be empty or red,green,blue, each 0 to 255 (\"255,255,255\")");
         s.second = triple;
     }
-    if (shown(lake, "url"))
-        in.text("url", s.second);
-    if (shown(fade, "pause"))
-        in.text("pause", s.number);
-    if (shown(effect == ImageEffect::Ripple, "frames"))
-        in.text("frames", s.number);
-    if (shown(panel && panel->targetShown, "target"))
-        in.text("target", s.target);
+    if (shown("url"))
+        f.read("url", s.second);
+    if (shown("pause"))
+        f.read("pause", s.number);
+    if (shown("frames"))
+        f.read("frames", s.number);
+    if (shown("target"))
+        f.read("target", s.target);
 
-    if (shown(panel && panel->sliderShown, "slider")) {
-        s.slider = panel->sliderStart;
+    if (shown("slider")) {
+        // Each choice of an effect sets the slider to that effect's start and range.
+        const ShownFor& range = *shownFor(f.control("slider"), s.effect);
+        s.slider = range.start;
         in.integer("slider", s.slider, INT_MIN, INT_MAX);
-        if (s.slider < panel->sliderMin || s.slider > panel->sliderMax)
-            in.fail("slider", "must be from " + std::to_string(panel->sliderMin) + " to " +
-                                  std::to_string(panel->sliderMax) + " for the effect \"" + s.effect + "\"");
+        if (s.slider < range.min || s.slider > range.max)
+            in.fail("slider", "must be from " + std::to_string(range.min) + " to " + std::to_string(range.max) +
+                                  " for the effect \"" + s.effect + "\"");
     }
     const char* rotationKeys[] = {"rotation_x", "rotation_y", "rotation_z"};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (shown(panel && panel->rotationShown, rotationKeys[i]))
-            in.integer(rotationKeys[i], s.rotation[i], kRotationMin, kRotationMax);
+        if (shown(rotationKeys[i]))
+            f.read(rotationKeys[i], s.rotation[i]);
     }
 
     in.finish();
@@ -110,4 +120,4 @@ void addEffectsGenerators(std::vector<GeneratorEntry>& list)
                     runImageEffects});
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

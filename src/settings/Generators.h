@@ -9,7 +9,7 @@
 #include "Settings.h"
 #include "snippet/Result.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 struct Options {
     std::string saveProject;  // --save-project FILE, for generators that save projects
@@ -35,4 +35,4 @@ void addAnimatorGenerators(std::vector<GeneratorEntry>& list);
 
 std::vector<GeneratorEntry> allGenerators();
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

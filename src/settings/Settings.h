@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 
 #include "snippet/NumberChecks.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 // A settings file the generator cannot take (exit status 2).
 struct SettingsError : std::runtime_error {
@@ -61,6 +62,7 @@ public:
     void boolean(std::string_view key, bool& out);
     void integer(std::string_view key, int& out, int min, int max);
     void choice(std::string_view key, std::string& out, std::initializer_list<std::string_view> allowed);
+    void choice(std::string_view key, std::string& out, std::span<const std::string_view> allowed);
     // A single-line number field with its window's check. A value that
     // differs from `out` (the control's start value) is a change of the
     // field, and the check runs on it: a check that empties its field
@@ -110,4 +112,4 @@ std::string printableKey(std::string_view key);
 // Typed line breaks, "\n" or "\r\n" (or a lone "\r"), as CR LF.
 std::string toCrLf(std::string_view text);
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

@@ -1,9 +1,10 @@
+#include "FormReader.h"
 #include "Generators.h"
 #include "animator/AnimatorTag.h"
 #include "animator/Billboard.h"
 #include "animator/ProjectFile.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 namespace {
 
@@ -58,35 +59,37 @@ GeneratorResult saveThenGenerate(const AnimationFields& fields, const FrameSourc
 
 GeneratorResult runAnimation(Settings& in, const Options& options)
 {
+    FormReader f(in, "animation");
     AnimationSettings s;
     std::string project;
     const bool fromProject = in.has("project");
-    in.text("project", project);
+    f.read("project", project);
     if (fromProject) {
         for (const std::string_view key : {"width", "height", "loop", "frames"}) {
             if (in.has(key))
                 in.fail("project", "cannot be given together with '" + std::string(key) + "'");
         }
     }
-    in.number("width", s.width, kAnimWidthCheck);
-    in.number("height", s.height, kAnimHeightCheck);
-    in.text("loop", s.loop);
-    in.text("background_color", s.backgroundColor);
+    f.read("width", s.width);
+    f.read("height", s.height);
+    f.read("loop", s.loop);
+    f.read("background_color", s.backgroundColor);
     if (const auto* frames = arrayOf(in, "frames")) {
         // What could be saved must open again.
         if (frames->size() > kMaxProjectFrames)
             in.fail("frames", "has more than 1 000 000 frames");
         for (std::size_t i = 0; i < frames->size(); ++i) {
             auto frame = in.child((*frames)[i], item("frames", i));
-            FrameEntry f;
-            frame.text("file", f.file);
+            FormReader row(frame, f.control("frames").fields);
+            FrameEntry entry;
+            row.read("file", entry.file);
             // Set in the frame properties dialog, on a new row's empty pause.
-            frame.number("pause", f.pause, kFramePauseCheck);
-            frame.text("transition", f.transition);
-            frame.text("url", f.url);
-            frame.text("sound", f.sound);
+            row.read("pause", entry.pause);
+            row.read("transition", entry.transition);
+            row.read("url", entry.url);
+            row.read("sound", entry.sound);
             frame.finish();
-            s.frames.push_back(std::move(f));
+            s.frames.push_back(std::move(entry));
         }
     }
     in.finish();
@@ -113,45 +116,50 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
 
 GeneratorResult runAnimationWizard(Settings& in, const Options&)
 {
+    FormReader f(in, "animation-wizard");
     AnimationWizardSettings s;
+    f.control("images");
     s.images = names(in, "images");
-    in.text("width", s.width);
-    in.text("height", s.height);
-    in.text("alignment", s.alignment);
-    in.text("delay", s.delay);
-    in.text("url", s.url);
-    in.text("target", s.target);
-    in.text("sound", s.sound);
-    in.text("loop", s.loop);
-    in.text("background_color", s.backgroundColor);
+    f.read("width", s.width);
+    f.read("height", s.height);
+    f.read("alignment", s.alignment);
+    f.read("delay", s.delay);
+    f.read("url", s.url);
+    f.read("target", s.target);
+    f.read("sound", s.sound);
+    f.read("loop", s.loop);
+    f.read("background_color", s.backgroundColor);
     in.finish();
     return generateAnimationWizard(s);
 }
 
 GeneratorResult runBillboard(Settings& in, const Options&)
 {
+    FormReader f(in, "billboard");
     BillboardSettings s;
     if (const auto* images = arrayOf(in, "images")) {
         for (std::size_t i = 0; i < images->size(); ++i) {
             auto image = in.child((*images)[i], item("images", i));
+            // The per-image boxes as the page shows them.
+            FormReader row(image, f.control("images").fields);
             std::string file;
-            std::string url = "http://";  // the per-image boxes as the page shows them
+            std::string url;
             std::string target;
             std::string direction;
-            image.text("file", file);
-            image.text("url", url);
-            image.text("target", target);
-            image.text("direction", direction);
+            row.read("file", file);
+            row.read("url", url);
+            row.read("target", target);
+            row.read("direction", direction);
             image.finish();
             s.images.push_back(std::move(file));
             s.imageSettings.saveBoxes(i, url, direction, target);
         }
     }
-    in.text("width", s.width);
-    in.text("height", s.height);
-    in.text("background_color", s.backgroundColor);
-    in.text("alignment", s.alignment);
-    in.text("delay", s.delay);
+    f.read("width", s.width);
+    f.read("height", s.height);
+    f.read("background_color", s.backgroundColor);
+    f.read("alignment", s.alignment);
+    f.read("delay", s.delay);
     in.finish();
     return generateBillboard(s);
 }
@@ -166,4 +174,4 @@ void addAnimatorGenerators(std::vector<GeneratorEntry>& list)
     list.push_back({"billboard", "Billboard wizard (VirozirOVAZ25.class)", runBillboard});
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

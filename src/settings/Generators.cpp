@@ -1,6 +1,6 @@
 #include "Generators.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 std::vector<GeneratorEntry> allGenerators()
 {
@@ -13,4 +13,4 @@ std::vector<GeneratorEntry> allGenerators()
     return list;
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

@@ -5,7 +5,7 @@
 
 #include "animator/TextEncoding.h"
 
-namespace quillon::cli {
+namespace quillon::settings {
 
 Settings::Settings(const nlohmann::json& object, std::string source, std::string prefix)
     : object_(object), source_(std::move(source)), prefix_(std::move(prefix)),
@@ -317,6 +317,11 @@ void Settings::integer(std::string_view key, int& out, int min, int max)
 
 void Settings::choice(std::string_view key, std::string& out, std::initializer_list<std::string_view> allowed)
 {
+    choice(key, out, std::span<const std::string_view>(allowed.begin(), allowed.size()));
+}
+
+void Settings::choice(std::string_view key, std::string& out, std::span<const std::string_view> allowed)
+{
     const auto* value = claim(key);
     if (!value)
         return;
@@ -373,4 +378,4 @@ void Settings::finish() const
         throw CheckRefusal(checks_->refusal);
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon::settings

@@ -1,0 +1,25 @@
+// The engine as text in, text out, for front ends that speak JSON (the web
+// page's module): the descriptions of every generator, and a generator run
+// on a settings object exactly as quillon-gen runs it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillon::settings {
+
+// {"generators": [{name, title, window, wholePage, controls: [...]}, ...],
+//  "transitions": [{name, description, directionLabel, box, directions, directionEnabled}, ...]}
+// Each control: key, label, kind, start, and where they apply group, name,
+// entries, entryLabels, editable, check {message, emptiesField}, min, max,
+// filter, shownWith, shownFor [{value, label, min, max, start}], fields.
+std::string formsJson();
+
+// Runs the generator on one JSON object of settings. The answer is one of
+//   {"html": TEXT, "advice": TEXT, "warnings": [...]}
+//   {"refusal": MESSAGE, "focus": CONTROL, "warnings": [...]}   the window's message
+//   {"error": MESSAGE}                                         settings it cannot take
+// asPage wraps an applet's tag in the page that plays it with quillon-player.js.
+std::string generateJson(std::string_view generator, std::string_view settingsText, bool asPage = false);
+
+}  // namespace quillon::settings
