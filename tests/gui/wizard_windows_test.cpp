@@ -662,6 +662,62 @@ private slots:
         }
     }
 
+    // The image list's keys act on its entries; Tab and Shift+Tab leave the
+    // list; Enter goes on, as the page's Next does.
+    void imageListKeys()
+    {
+        const QStringList abc{QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif")};
+        struct Case {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            Selection before, after;
+            QStringList entries;
+            bool listKeepsFocus;
+        };
+        const Case cases[] = {
+            {"Home", Qt::Key_Home, {}, Selection(2), Selection(0), abc, true},
+            {"Home with none selected", Qt::Key_Home, {}, {}, Selection(0), abc, true},
+            {"End", Qt::Key_End, {}, Selection(0), Selection(2), abc, true},
+            {"Down", Qt::Key_Down, {}, Selection(0), Selection(1), abc, true},
+            {"Delete", Qt::Key_Delete, {}, Selection(1), {}, {abc[0], abc[2]}, true},
+            {"keypad Delete", Qt::Key_Delete, Qt::KeypadModifier, Selection(0), {}, {abc[1], abc[2]}, true},
+            {"Delete with none selected", Qt::Key_Delete, {}, {}, {}, abc, true},
+            {"Tab", Qt::Key_Tab, {}, Selection(1), Selection(1), abc, false},
+            {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, Selection(1), Selection(1), abc, false},
+        };
+        for (const Wizard& wizard : kWizards) {
+            auto w = wizard.open(*context);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            auto* page = imagePageOf(w.get());
+            auto& images = page->images();
+            auto* list = child<QListView>(w.get(), "List1");
+            for (const auto& c : cases) {
+                const QString who = QString::fromLatin1(wizard.name) + u' ' + QString::fromLatin1(c.name);
+                images.replaceAll({"a.gif", "b.gif", "c.gif"});
+                images.select(c.before);
+                list->setFocus();
+                QVERIFY(list->hasFocus());
+                QTest::keyClick(list, c.key, c.modifiers);
+                QVERIFY2(images.selection() == c.after, qPrintable(who));
+                QVERIFY2(entries(*page) == c.entries, qPrintable(who));
+                QVERIFY2(list->hasFocus() == c.listKeepsFocus, qPrintable(who));
+                QVERIFY2(w->currentPage() == page, qPrintable(who));
+            }
+
+            // Enter leaves the list alone and goes on to the next page.
+            images.replaceAll({"a.gif", "b.gif"});
+            images.select(1);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY2(w->currentPage() != page, wizard.name);
+            QCOMPARE(entries(*page), abc.first(2));
+            QVERIFY(services.messages.isEmpty());
+            w->close();
+        }
+    }
+
     void backAndForthKeepsEveryField()
     {
         auto w = open<gui::AnimWizardWindow>();

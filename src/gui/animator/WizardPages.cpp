@@ -178,6 +178,7 @@ WizardImagePage::WizardImagePage(ui::AppContext& context, const QString& listLab
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     list_->setTextElideMode(Qt::ElideMiddle);
+    list_->installEventFilter(this);
     auto* listCaption = new QLabel(listLabel, this);
     listCaption->setBuddy(list_);
 
@@ -249,6 +250,18 @@ void WizardImagePage::paste()
 void WizardImagePage::remove()
 {
     images_.removeSelected();
+}
+
+bool WizardImagePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            remove();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace quillon::gui

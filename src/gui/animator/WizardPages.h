@@ -69,6 +69,10 @@ public:
     void paste();
     void remove();
 
+protected:
+    // Delete in the list removes the selected image, as the Delete button does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ui::Services& services_;
     ImageListModel images_;
