@@ -7,6 +7,7 @@ core_packages=(build-essential cmake ninja-build ccache nlohmann-json3-dev googl
 gui_packages=(qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxkbcommon-dev xvfb xauth x11-utils imagemagick fonts-dejavu-core chromium
               desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
               libfontconfig-dev valgrind)  # valgrind: the start-up benchmark's instruction counts
+gui_packages+=(firefox-esr)  # the browser tests' second browser, driven over WebDriver BiDi
 # The fuzz harnesses: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages=(clang libclang-rt-dev)
 

@@ -32,20 +32,22 @@
 #include <QThread>
 #include <QUrl>
 
+#include "BrowserPage.h"
+
 extern char** environ;
 
 namespace quillon {
 
-class DevToolsPage {
+class DevToolsPage : public BrowserPage {
 public:
     DevToolsPage() = default;
     DevToolsPage(const DevToolsPage&) = delete;
     DevToolsPage& operator=(const DevToolsPage&) = delete;
-    ~DevToolsPage() { close(); }
+    ~DevToolsPage() override { close(); }
 
     // Starts the browser with one empty tab, its clock paused. `firstScript`
     // runs in every document the tab loads, before the document's own scripts.
-    void open(const QString& firstScript = {})
+    void open(const QString& firstScript = {}) override
     {
         ASSERT_STRNE(QUILLON_CHROMIUM, "") << "chromium was not found when the build was configured";
         ASSERT_TRUE(profile_.isValid());
@@ -118,7 +120,7 @@ public:
     // the clock stands again at most one step after it. How far the clock
     // got before the load event is the browser's business: the pages' probes
     // time what they look at from that event.
-    void load(const QString& path)
+    void load(const QString& path) override
     {
         call("Page.navigate", {{"url", QUrl::fromLocalFile(path).toString()}});
         // Cleared only now: a late event from the blank tab is not this page's,
@@ -130,7 +132,7 @@ public:
     }
 
     // Lets the page's clock run `ms` milliseconds, then pauses it again.
-    void run(int ms)
+    void run(int ms) override
     {
         if (broken_)
             return;
@@ -142,22 +144,9 @@ public:
         }
     }
 
-    // Runs the page's clock in steps until `condition`, a script expression,
-    // holds; false when it still does not after `limitMs` milliseconds.
-    bool runUntil(const QString& condition, int limitMs, int stepMs = 50)
-    {
-        for (int ran = 0;; ran += stepMs) {
-            if (holds(condition))
-                return true;
-            if (ran >= limitMs || broken_)
-                return false;
-            run(stepMs);
-        }
-    }
-
     // The value of a script expression; a promise is waited for (while the
     // clock is paused, so it must not need a timer).
-    QJsonValue evaluate(const QString& expression)
+    QJsonValue evaluate(const QString& expression) override
     {
         const QJsonObject r = call("Runtime.evaluate",
                                    {{"expression", expression}, {"awaitPromise", true}, {"returnByValue", true}});
@@ -173,9 +162,9 @@ public:
         return QImage::fromData(QByteArray::fromBase64(r["data"].toString().toLatin1()), "PNG");
     }
 
-    void moveMouse(QPoint at) { mouse("mouseMoved", at); }
+    void moveMouse(QPoint at) override { mouse("mouseMoved", at); }
 
-    void click(QPoint at)
+    void click(QPoint at) override
     {
         mouse("mouseMoved", at);
         mouse("mousePressed", at);
@@ -183,7 +172,7 @@ public:
     }
 
     // A key with a letter on it, pressed and let go.
-    void pressKey(char letter)
+    void pressKey(char letter) override
     {
         const QString key(QChar::fromLatin1(letter));
         const int code = QChar::fromLatin1(letter).toUpper().unicode();
@@ -197,7 +186,7 @@ public:
     }
 
     // Enter, pressed and let go on whatever has the focus.
-    void pressEnter()
+    void pressEnter() override
     {
         QJsonObject k{{"key", "Enter"}, {"code", "Enter"}, {"windowsVirtualKeyCode", 13}};
         k["type"] = "keyDown";
@@ -208,23 +197,32 @@ public:
         call("Input.dispatchKeyEvent", k);
     }
 
+    // Tab, pressed and let go: the focus moves on.
+    void pressTab()
+    {
+        QJsonObject k{{"key", "Tab"}, {"code", "Tab"}, {"windowsVirtualKeyCode", 9}};
+        k["type"] = "keyDown";
+        call("Input.dispatchKeyEvent", k);
+        k["type"] = "keyUp";
+        call("Input.dispatchKeyEvent", k);
+    }
+
+    // Any other DevTools command to the tab, and its result.
+    QJsonObject command(const QString& method, const QJsonObject& params = {}) { return call(method, params); }
+
     // A screen of `scale` device pixels per CSS pixel, for the pages loaded after.
-    void setDeviceScale(double scale)
+    void setDeviceScale(double scale) override
     {
         call("Emulation.setDeviceMetricsOverride",
              {{"width", 800}, {"height", 600}, {"deviceScaleFactor", scale}, {"mobile", false}});
     }
 
     // A media feature as the visitor's system would set it, e.g. prefers-reduced-motion.
-    void setMediaFeature(const QString& name, const QString& value)
+    void setMediaFeature(const QString& name, const QString& value) override
     {
         call("Emulation.setEmulatedMedia",
              {{"features", QJsonArray{QJsonObject{{"name", name}, {"value", value}}}}});
     }
-
-    // Uncaught script errors, console errors and console warnings, as they
-    // came (the player reports a failing applet as a warning).
-    QStringList errors;
 
 private:
     // Only for a browser that hangs: under load it may take a while to answer.
@@ -242,9 +240,7 @@ private:
         call("Input.dispatchMouseEvent", e);
     }
 
-    // Whether a script expression is true now. A document being replaced
-    // has no answer, which counts as not yet.
-    bool holds(const QString& condition)
+    bool holds(const QString& condition) override
     {
         const QString expression = QString("(function () { try { return !!(%1); } catch (e) { return false; } })()")
                                        .arg(condition);
@@ -352,6 +348,8 @@ private:
         else if (method == "Runtime.consoleAPICalled" && (type == "error" || type == "warning"))
             errors << type + ": " + QJsonDocument(params["args"].toArray()).toJson(QJsonDocument::Compact);
     }
+
+    bool broken() const override { return broken_; }
 
     void close()
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -21,9 +22,20 @@
 #include <QUrl>
 
 #include "DevToolsPage.h"
+#include "FirefoxPage.h"
 
 namespace quillon {
 namespace {
+
+// The browser of this run: Chromium, or Firefox ESR given --browser=firefox.
+bool inFirefox = false;
+
+std::unique_ptr<BrowserPage> newPage()
+{
+    if (inFirefox)
+        return std::make_unique<FirefoxPage>();
+    return std::make_unique<DevToolsPage>();
+}
 
 struct Picture {
     QString file;
@@ -153,7 +165,8 @@ void play(const char* generator, const char* settings, const std::vector<Picture
     for (const auto& e : probe.events)
         last = std::max(last, e.first);
 
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(page.open());
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
     if (!probe.arrive.isEmpty()) {
@@ -391,7 +404,7 @@ window.soundsAsked = [];
 )";
 
 // page.html of `dir` in a driven browser, once its canvas shows.
-void openPlaying(DevToolsPage& page, const QTemporaryDir& dir)
+void openPlaying(BrowserPage& page, const QTemporaryDir& dir)
 {
     ASSERT_NO_FATAL_FAILURE(page.open(kSoundSpy));
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
@@ -399,7 +412,7 @@ void openPlaying(DevToolsPage& page, const QTemporaryDir& dir)
         << "the player never showed";
 }
 
-QPoint canvasCentre(DevToolsPage& page)
+QPoint canvasCentre(BrowserPage& page)
 {
     const QJsonObject r = page.evaluate(R"((function () {
         var r = document.querySelector("canvas.quillon-player").getBoundingClientRect();
@@ -411,7 +424,7 @@ QPoint canvasCentre(DevToolsPage& page)
 
 // The sounds asked for so far, by file name when they lie in `dir`. Each
 // must have come after the visitor's first gesture, as the browser sees it.
-QStringList heard(DevToolsPage& page, const QTemporaryDir& dir)
+QStringList heard(BrowserPage& page, const QTemporaryDir& dir)
 {
     const QString folder = QUrl::fromLocalFile(dir.path() + "/").toString();
     QStringList names;
@@ -426,7 +439,7 @@ QStringList heard(DevToolsPage& page, const QTemporaryDir& dir)
 // Lets the page run until it has asked for as many sounds as `expected`
 // holds (or, for none, a while that a late sound would show in), then
 // compares them.
-void expectHeard(DevToolsPage& page, const QTemporaryDir& dir, const QStringList& expected)
+void expectHeard(BrowserPage& page, const QTemporaryDir& dir, const QStringList& expected)
 {
     if (expected.isEmpty())
         page.run(500);
@@ -468,7 +481,8 @@ TEST_P(BrowserButtonSound, SoundsWaitForTheFirstGesture)
                                        {"home2.png", QColor(200, 200, 0), 120, 40},
                                        {"home3.png", QColor(128, 0, 0), 120, 40}},
                                       {}));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPlaying(page, dir));
     const QPoint button = canvasCentre(page);
     const QPoint away(700, 500);  // the page beside the button
@@ -524,7 +538,8 @@ TEST(BrowserPlayerSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitorH
                                        {"two.png", QColor(30, 160, 30), 120, 90},
                                        {"three.png", QColor(30, 30, 220), 120, 90}},
                                       {}));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPlaying(page, dir));
     const QString showing = R"((function () {
         var d = document.querySelector("canvas.quillon-player").getContext("2d").getImageData(100, 45, 1, 1).data;
@@ -563,7 +578,8 @@ TEST(BrowserPlayer, OtherAppletsAreLeftAlone)
 <applet code="zurodureze3.class" width=100 height=50><param name=text value="Hi"><param name=speed value="10">typewriter text</applet>
 </body></html>)");
     file.close();
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(page.open());
     ASSERT_NO_FATAL_FAILURE(page.load(file.fileName()));
     page.run(500);
@@ -611,7 +627,8 @@ TEST(BrowserPlayer, ScriptLinksDoNotRunAndNewWindowsGetNoOpener)
 <applet code="virozirovaz25.class" width=60 height=40><param name=frames value="gone.gif"><param name=urls value="java&#9;script:void(window.ran='animator')">c</applet>
 <applet code="Vozuvurida3.class" width=120 height=40><param name=text value="Go"><param name=url value="http://example.com/next.html"><param name=target value="_Blank">d</applet>
 )t"));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(page.open(kOpenSpy));
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
     page.run(300);
@@ -642,7 +659,8 @@ TEST(BrowserPlayer, HugeAppletKeepsItsFallback)
 <applet code="zurodureze3.class" width=20000 height=20000><param name=text value="Huge">huge applet's text</applet>
 <applet code="zurodureze3.class" width=100 height=50><param name=text value="Hi">small applet's text</applet>
 )t"));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(page.open());
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
     page.run(500);
@@ -695,7 +713,8 @@ const char* const kScaleApplets = R"t(
 // once the typewriter has typed its text.
 QJsonArray canvasesAtScale(const QTemporaryDir& dir, double scale)
 {
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     page.open();
     page.setDeviceScale(scale);
     page.load(dir.filePath("page.html"));
@@ -766,7 +785,7 @@ const char* const kMovingApplets = R"t(
 <applet code="zurodureze3.class" width=200 height=40><param name=text value="Hello"><param name=speed value="100"><param name=fontsize value="20">b</applet>
 )t";
 
-QPoint centreOf(DevToolsPage& page, int n)
+QPoint centreOf(BrowserPage& page, int n)
 {
     const QJsonObject r = page.evaluate(QString(R"((function () {
         var r = document.querySelectorAll("canvas.quillon-player")[%1].getBoundingClientRect();
@@ -775,7 +794,7 @@ QPoint centreOf(DevToolsPage& page, int n)
     return QPoint(r["x"].toInt(), r["y"].toInt());
 }
 
-void openMoving(DevToolsPage& page, const QTemporaryDir& dir, bool reduce)
+void openMoving(BrowserPage& page, const QTemporaryDir& dir, bool reduce)
 {
     ASSERT_NO_FATAL_FAILURE(page.open());
     if (reduce)
@@ -792,7 +811,8 @@ TEST(BrowserPlayer, ReducedMotionStandsStillUntilPlayed)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, kMovingApplets));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openMoving(page, dir, true));
     const QJsonArray rest = page.evaluate(kPictures).toArray();
     page.run(1500);
@@ -824,7 +844,8 @@ TEST(BrowserPlayer, WithoutReducedMotionEffectsMoveAtOnce)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, kMovingApplets));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openMoving(page, dir, false));
     const QJsonArray first = page.evaluate(kPictures).toArray();
     page.run(300);
@@ -843,5 +864,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        quillon::inFirefox = quillon::inFirefox || std::string(argv[i]) == "--browser=firefox";
     return RUN_ALL_TESTS();
 }
