@@ -1,0 +1,297 @@
+// The web page in headless Chromium: settings typed into its forms give
+// the bytes quillon-gen gives for the same settings, a refusal shows the
+// window's message in the page, Copy keeps CR LF and the live view plays.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "DevToolsPage.h"
+
+namespace quillon {
+namespace {
+
+struct GenRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+GenRun runGen(const QString& generator, const QByteArray& settings)
+{
+    QProcess gen;
+    gen.start(QString::fromUtf8(QUILLON_GEN_PATH), {generator});
+    EXPECT_TRUE(gen.waitForStarted(60000));
+    gen.write(settings);
+    gen.closeWriteChannel();
+    EXPECT_TRUE(gen.waitForFinished(60000));
+    return {gen.exitCode(), QString::fromUtf8(gen.readAllStandardOutput()),
+            QString::fromUtf8(gen.readAllStandardError())};
+}
+
+// Types a settings object into the shown form as a visitor would: values
+// into the boxes, choices clicked, rows added by name with their properties
+// set, the button properties confirmed with OK. Then presses Done.
+const char* const kTypeIn = R"js(
+(function (settings) {
+  const form = document.querySelector('#form [data-generator]');
+  const fire = (node, type) => node.dispatchEvent(new Event(type, { bubbles: true }));
+  function set(scope, key, value) {
+    const holder = scope.querySelector('.field[data-key="' + key + '"]');
+    if (!holder) throw new Error('no field ' + key);
+    const field = holder.querySelector('input:not([type=file]):not([type=color]), textarea, select, button, .rows');
+    if (Array.isArray(value)) {
+      const list = field;
+      for (const item of value) {
+        const name = typeof item === 'string' ? item : item.file;
+        holder.querySelector('input[id$="-name"]').value = name;
+        [...holder.querySelectorAll('button')].find((b) => b.textContent === 'Add').click();
+        if (typeof item === 'string') continue;
+        const rows = list.querySelectorAll('.row');
+        rows[rows.length - 1].querySelector('[data-action="properties"]').click();
+        const panel = list.querySelector('.row-properties:last-of-type');
+        for (const [k, v] of Object.entries(item)) if (k !== 'file') set(panel, k, v);
+      }
+      return;
+    }
+    if (typeof value === 'object') {
+      field.click();
+      const box = holder.querySelector('fieldset');
+      for (const [k, v] of Object.entries(value)) set(box, k, v);
+      box.querySelector('[data-action="ok"]').click();
+      return;
+    }
+    if (field.type === 'radio') {
+      scope.querySelector('input[type=radio][data-key="' + key + '"][value="' + value + '"]').click();
+      return;
+    }
+    if (field.type === 'checkbox') {
+      if (field.checked !== value) field.click();
+      return;
+    }
+    if (field.dataset.part === 'name') {
+      const m = /^(.*?)(\((.)\))?$/.exec(value);
+      field.value = m[1];
+      fire(field, 'change');
+      const direction = holder.querySelector('[data-part="direction"]');
+      if (m[3] && m[3] !== 'r') {
+        direction.value = [...direction.options].find((o) => o.value.startsWith(m[3])).value;
+        fire(direction, 'change');
+      }
+      return;
+    }
+    field.value = String(value);
+    fire(field, 'input');
+    fire(field, 'change');
+  }
+  for (const [key, value] of Object.entries(settings)) set(form, key, value);
+  document.getElementById('done').click();
+  return true;
+})
+)js";
+
+class WebPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QDir built(QString::fromUtf8(QUILLON_WEB_BUILD_DIR));
+        if (!built.exists(QStringLiteral("quillon.wasm")))
+            return;
+        folder_ = new QTemporaryDir;
+        // The page's own files from the sources, the module as the web preset built it.
+        const QString source = QString::fromUtf8(QUILLON_WEB_SOURCE_DIR);
+        const std::pair<QString, QString> files[] = {
+            {source + "/index.html", "index.html"},
+            {source + "/quillon-page.js", "quillon-page.js"},
+            {QString::fromUtf8(QUILLON_PLAYER_JS), "quillon-player.js"},
+            {built.filePath("quillon.js"), "quillon.js"},
+            {built.filePath("quillon.wasm"), "quillon.wasm"},
+        };
+        for (const auto& [from, to] : files)
+            ASSERT_TRUE(QFile::copy(from, folder_->filePath(to))) << from.toStdString();
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!folder_)
+            GTEST_SKIP() << "the web edition is not built in " << QUILLON_WEB_BUILD_DIR
+                         << " (cmake --preset web && cmake --build --preset web)";
+        ASSERT_NO_FATAL_FAILURE(tab.open());
+        ASSERT_NO_FATAL_FAILURE(tab.load(folder_->filePath("index.html")));
+        ASSERT_TRUE(tab.runUntil("document.getElementById('done').disabled === false", 60000))
+            << tab.evaluate("document.getElementById('state').textContent").toString().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (folder_) {
+            EXPECT_EQ(tab.errors, QStringList());
+        }
+    }
+
+    // Chooses a generator from the list, with its form fresh.
+    void choose(const QString& generator)
+    {
+        tab.evaluate(QStringLiteral("document.querySelector('#generators [data-generator=\"%1\"]').click();"
+                                    "document.getElementById('reset').click(); true")
+                         .arg(generator));
+    }
+
+    void typeIn(const QByteArray& settings)
+    {
+        tab.evaluate(QString::fromLatin1(kTypeIn) + "(" + QString::fromUtf8(settings) + ")");
+    }
+
+    QString text(const QString& selector)
+    {
+        return tab.evaluate(QStringLiteral("[...document.querySelectorAll('%1')].map((n) => n.textContent).join('\\n')")
+                                .arg(selector))
+            .toString();
+    }
+
+    DevToolsPage tab;
+    static inline QTemporaryDir* folder_ = nullptr;
+};
+
+struct Example {
+    const char* generator;
+    const char* settings;
+};
+
+// One example of each generator, typed into its form.
+const Example kExamples[]{
+    {"animation", R"j({"width":"120","height":"90","background_color":"255,255,255","loop":"2 times","frames":[)j"
+                  R"j({"file":"sun1.gif"},{"file":"sun2.gif","pause":"-1","transition":"slidein(3)",)j"
+                  R"j("url":"next.html","sound":"chime.au"},{"file":"sun3.gif","transition":"shutter"},{"file":"sun4.gif","transition":"expand(r)"}]})j"},
+    {"animation-wizard", R"j({"images":["a1.gif","a2.gif"],"url":"next.html","target":"_Blank","sound":"chime.au",)j"
+                         R"j("width":"120","height":"90","background_color":"Black  -               0,0,0",)j"
+                         R"j("alignment":"Middle","loop":"2 times"})j"},
+    {"billboard", R"j({"images":[{"file":"sun.gif","direction":"From left to right"},)j"
+                  R"j({"file":"moon.gif","url":"moon.html","target":"_Blank"},)j"
+                  R"j({"file":"star.jpg","url":"star.html","direction":"From bottom to top","target":"_Top"}],)j"
+                  R"j("width":"200","height":"100","background_color":"255,255,255","alignment":"Middle","delay":"2"})j"},
+    {"button", R"j({"normal_image":"home.gif","normal_text":"Home","over_image":"home2.gif","over_text":"Home",)j"
+               R"j("over_sound":"over.au","clicked_image":"home3.gif","clicked_text":"Home","url":"index.html",)j"
+               R"j("target":"_Top","properties":{"width":"120","height":"40","font":"Arial","font_size":"12",)j"
+               R"j("background_color":"Blue  -                0,0,255","text_color":"White  -               255,255,255",)j"
+               R"j("horizontal_alignment":"center","vertical_alignment":"bottom","highlight":"2"}})j"},
+    {"statusbar", R"j({"text":"Welcome to my page!"})j"},
+    {"image-effects", R"j({"effect":"Image Fade","width":"320","height":"240","image":"first.gif",)j"
+                      R"j("second_image":"second.gif","pause":"2","slider":40})j"},
+    {"image-effects", R"j({"effect":"Image Cube","width":"256","height":"256","image":"face.gif",)j"
+                      R"j("background_color":"10,20,30","slider":120,"rotation_x":5,"rotation_z":70})j"},
+    {"image-effects", R"j({"effect":"Lake Reflection","width":"200","height":"300","image":"hill.jpg",)j"
+                      R"j("url":"hill.html","target":"_Blank"})j"},
+    {"swirly", R"j({"text":"Swirl\nthis","width":"300","height":"60","font":"TimesRoman","font_size":"24",)j"
+               R"j("y_location":"40","x_location":"10","background_color":"0,0,0"})j"},
+    {"typewriter", R"j({"text":"Welcome!\nto my page","width":"300","height":"50","font":"Courier",)j"
+                   R"j("font_size":"14","text_color":"White  -               255,255,255",)j"
+                   R"j("background_color":"Blue  -                0,0,255","loop":"3 times","speed":"80"})j"},
+    {"clock", R"j({"width":"200","height":"40","font":"Arial","font_size":"14","follow_text":" now",)j"
+              R"j("clock_type":"12","show_seconds":true,"show_ampm":true,"timezone_mode":"yours","timezone":"-5"})j"},
+    {"password", R"j({"type":"different","address":"http://www.example.com/members/"})j"},
+    {"password", R"j({"password":"bluebird","address":"members.html"})j"},
+    {"fade", R"j({"fade_in_from":"0,0,0","fade_in_to":"255,255,255","fade_out_from":"255,255,255",)j"
+             R"j("fade_out_to":"0,0,0","fade_out_speed":50})j"},
+};
+
+TEST_F(WebPage, EachExampleGivesQuillonGensBytes)
+{
+    for (const auto& e : kExamples) {
+        SCOPED_TRACE(std::string(e.generator) + " " + e.settings);
+        const GenRun expected = runGen(QString::fromLatin1(e.generator), e.settings);
+        ASSERT_EQ(expected.status, 0) << expected.err.toStdString();
+        choose(QString::fromLatin1(e.generator));
+        typeIn(e.settings);
+        EXPECT_EQ(text("#messages > div"), QString());
+        EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(), expected.out);
+    }
+}
+
+// What each window refuses, and what its checks say on the way.
+const Example kRefusals[]{
+    {"animation", R"j({"width":"120","height":"90"})j"},
+    {"animation", R"j({"width":"-4","height":"9"})j"},
+    {"animation-wizard", R"j({"width":"120","height":"90"})j"},
+    {"billboard", R"j({"images":[{"file":"a.gif"}]})j"},
+    {"button", R"j({"normal_text":"Home"})j"},
+    {"button", R"j({"properties":{"width":"120","height":"40"}})j"},
+    {"image-effects", R"j({"effect":"Image Ripple"})j"},
+    {"image-effects", R"j({"effect":"Image Fade","width":"9","height":"9","image":"a.gif"})j"},
+    {"swirly", R"j({"text":"Hi"})j"},
+    {"typewriter", R"j({"text":"Hi","width":"300","height":"50","font_size":"0"})j"},
+    {"typewriter", R"j({"width":"300","height":"50"})j"},
+    {"clock", R"j({"width":"200"})j"},
+};
+
+TEST_F(WebPage, EachRefusalShowsTheWindowsMessage)
+{
+    for (const auto& e : kRefusals) {
+        SCOPED_TRACE(std::string(e.generator) + " " + e.settings);
+        const GenRun expected = runGen(QString::fromLatin1(e.generator), e.settings);
+        ASSERT_EQ(expected.status, 1) << expected.out.toStdString();
+        choose(QString::fromLatin1(e.generator));
+        typeIn(e.settings);
+        QString shown;
+        const QString warnings = text("#messages > .warning");
+        if (!warnings.isEmpty())
+            shown = "warning: " + warnings.split('\n').join("\nwarning: ") + "\n";
+        EXPECT_EQ(shown + text("#messages > .message") + "\n", expected.err);
+        EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(), QString());
+    }
+}
+
+TEST_F(WebPage, CopyKeepsCrLf)
+{
+    choose("typewriter");
+    // The clipboard as the copy event fills it.
+    tab.evaluate("document.execCommand = () => { const data = new DataTransfer();"
+                 "document.dispatchEvent(new ClipboardEvent('copy', {clipboardData: data, bubbles: true}));"
+                 "window.copied = data.getData('text/plain'); return true; }; true");
+    typeIn(R"j({"text":"One\ntwo","width":"30","height":"20"})j");
+    tab.evaluate("document.getElementById('copy').click(); true");
+    const QString copied = tab.evaluate("window.copied").toString();
+    EXPECT_EQ(copied, runGen("typewriter", R"j({"text":"One\ntwo","width":"30","height":"20"})j").out);
+    EXPECT_TRUE(copied.contains("\r\n"));
+}
+
+// The live view plays the settings, and a changed field plays anew.
+TEST_F(WebPage, TheLiveViewPlaysAndFollowsTheForm)
+{
+    choose("typewriter");
+    tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") +
+                 R"j(({"text":"Hello there","width":"200","height":"40","speed":"50"}))j");
+    const QString canvas = "document.getElementById('live').contentDocument.querySelector('canvas')";
+    ASSERT_TRUE(tab.runUntil(canvas + " !== null", 20000));
+    const QString picture = canvas + ".toDataURL()";
+    tab.run(200);
+    const QString early = tab.evaluate(picture).toString();
+    tab.run(600);
+    EXPECT_NE(tab.evaluate(picture).toString(), early) << "the typed text does not move on";
+
+    tab.evaluate("const w = document.querySelector('.field[data-key=\"width\"] input'); w.value = '320';"
+                 "w.dispatchEvent(new Event('input', {bubbles: true})); true");
+    const bool followed = tab.runUntil(canvas + " && Math.round(" + canvas + ".getBoundingClientRect().width) === 320", 20000);
+    EXPECT_TRUE(followed) << tab.evaluate(canvas + ".outerHTML + ' ' + " + canvas + ".getBoundingClientRect().width").toString().toStdString();
+}
+
+}  // namespace
+}  // namespace quillon
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
