@@ -24,6 +24,14 @@
 #include "io/FileAccess.h"
 
 namespace quillon {
+// What only the host's own file system has; WebAssembly's emulation of it
+// (node's, for these tests; memory, in the page) has not.
+#ifdef __EMSCRIPTEN__
+#define SKIP_IN_WEBASSEMBLY(what) GTEST_SKIP() << "no " what " in WebAssembly"
+#else
+#define SKIP_IN_WEBASSEMBLY(what) (void)0
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -323,6 +331,7 @@ TEST(ProjectFile, ReplacesAnExistingFileKeepingItsPermissions)
 // The file is replaced by a new one: a hard link elsewhere keeps the old text.
 TEST(ProjectFile, SavingMakesANewFile)
 {
+    SKIP_IN_WEBASSEMBLY("hard links");
     Folder dir;
     const auto file = dir / "anim.qla";
     writeBytes(file, "old");
@@ -332,6 +341,8 @@ TEST(ProjectFile, SavingMakesANewFile)
     EXPECT_EQ(readBytes(dir / "other.qla"), "old");
 }
 
+// Owners and users need processes: none in WebAssembly.
+#if GTEST_HAS_DEATH_TEST
 std::pair<uid_t, gid_t> ownerOf(const fs::path& file)
 {
     struct stat st {};
@@ -367,6 +378,7 @@ TEST(ProjectFile, SavingKeepsTheOwnerAndGroupWhereTheSaverMayGiveThem)
     EXPECT_EQ(ownerOf(file), (std::pair<uid_t, gid_t>{4004, 4002}));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0664));
 }
+#endif
 
 TEST(ProjectFile, SavingThroughALinkKeepsTheLink)
 {
@@ -426,6 +438,7 @@ TEST(ProjectFile, EmptyFileReadsLeniently)
 // "open" while there is no file to read yet, "read" once it is open.
 TEST(ProjectFile, UnreadableFilesAreErrorsWithTheirReason)
 {
+    SKIP_IN_WEBASSEMBLY("Linux's special files and its C library's error texts");
     Folder dir;
     fs::create_directory(dir / "sub.qla");
     fs::create_directory_symlink(dir / "sub.qla", dir / "link.qla");
@@ -473,6 +486,7 @@ private:
 
 TEST(ProjectFile, FailedSaveKeepsTheOldFile)
 {
+    SKIP_IN_WEBASSEMBLY("file size limits (RLIMIT_FSIZE)");
     Folder dir;
     const auto file = dir / "anim.qla";
     const auto old = formatProject(example());
@@ -534,6 +548,7 @@ private:
 
 TEST(ProjectFile, SavingReplacesOnlyRegularFiles)
 {
+    SKIP_IN_WEBASSEMBLY("sockets and devices");
     Folder dir;
     const SpecialFiles special(dir);
     for (const auto& file : {special.fifo, special.socket, special.link}) {
@@ -556,6 +571,7 @@ TEST(ProjectFile, SavingReplacesOnlyRegularFiles)
 
 TEST(ProjectFile, OpeningReadsOnlyRegularFiles)
 {
+    SKIP_IN_WEBASSEMBLY("sockets and devices");
     Folder dir;
     const SpecialFiles special(dir);
     for (const auto& file : {special.fifo, special.socket, special.link, fs::path("/dev/zero")}) {
@@ -627,6 +643,7 @@ TEST(ProjectFile, OpeningHasLimits)
 // reading; a pipe is counted as it comes, across the reader's 64 KiB pieces.
 TEST(FileAccess, ReadsUpToTheLimitAndNotAByteMore)
 {
+    SKIP_IN_WEBASSEMBLY("pipes");
     Folder dir;
     for (const std::size_t limit : {std::size_t(100), std::size_t(150'000)}) {
         for (const std::size_t size : {limit - 1, limit, limit + 1}) {
@@ -705,7 +722,7 @@ TEST(ProjectFile, EverySavedProjectOpens)
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && GTEST_HAS_DEATH_TEST
 // Runs `step` in a child whose address space is capped `headroom` bytes
 // above what it uses now; the child's exit status is step's result.
 void underMemoryLimit(std::size_t headroom, const std::function<bool()>& step)

@@ -285,7 +285,7 @@ TEST(FrameColumns, TagAndProjectDifferOnlyInTheRandomMarker)
         EXPECT_EQ(c->urls.text(), "null|u");
         EXPECT_EQ(c->urls.count(), 2u);
     }
-    const auto none = buildFrameColumns({}, ColumnUse::ProjectFile);
+    const auto none = buildFrameColumns(std::span<const FrameEntry>{}, ColumnUse::ProjectFile);
     EXPECT_EQ(none.frames.text(), "");
     EXPECT_EQ(none.frames.count(), 0u);
 }
