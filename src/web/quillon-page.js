@@ -343,7 +343,8 @@
     let set = null;
     for (const w of widgets) {
       const group = w.c.group || '';
-      if (!group || (w.c.kind === 'radio' && group === w.c.label)) {
+      // A control that is its frame (a radio group, a list) needs no frame around it.
+      if (!group || group === w.c.label) {
         set = null;
         out.push(w.node);
         continue;
@@ -453,16 +454,40 @@
     page.liveCount = (page.liveCount || 0) + 1;
   }
 
-  function say(kind, text) {
-    $('messages').append(el('div', { className: kind, text }));
+  function say(kind, text, key) {
+    $('messages').append(el('div', { className: kind, text, 'data-key': key }));
+  }
+
+  // A check's message, "key: message", beside its field as the window shows it beside its box.
+  function warn(built, warning) {
+    const at = warning.indexOf(': ');
+    const key = warning.slice(0, at);
+    const message = warning.slice(at + 2);
+    say('warning', message, key);
+    const top = built.byKey.get(key.split(/[.[]/)[0]);
+    if (!top) return;
+    const input = top.node.querySelector('input, textarea, select');
+    if (input && top.c.key === key) input.setAttribute('aria-invalid', 'true');
+    const noteId = newId('note');
+    top.node.append(el('div', { className: 'note', id: noteId, text: message }));
+    if (input && top.c.key === key) input.setAttribute('aria-describedby', noteId);
+  }
+
+  function clearNotes(built) {
+    for (const n of built.node.querySelectorAll('.note')) n.remove();
+    for (const n of built.node.querySelectorAll('[aria-invalid]')) {
+      n.removeAttribute('aria-invalid');
+      n.removeAttribute('aria-describedby');
+    }
   }
 
   // Done: the window's checks, its messages inline, then the code.
   function done() {
     clearResult();
     const built = page.current;
+    clearNotes(built);
     const answer = page.quillon.generate(built.form.name, settingsOf(built), false);
-    for (const w of answer.warnings || []) say('warning', w);
+    for (const w of answer.warnings || []) warn(built, w);
     if (answer.error) {
       say('message', answer.error);
       return;

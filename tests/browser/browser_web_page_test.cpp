@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -243,11 +244,12 @@ TEST_F(WebPage, EachRefusalShowsTheWindowsMessage)
         ASSERT_EQ(expected.status, 1) << expected.out.toStdString();
         choose(QString::fromLatin1(e.generator));
         typeIn(e.settings);
-        QString shown;
-        const QString warnings = text("#messages > .warning");
-        if (!warnings.isEmpty())
-            shown = "warning: " + warnings.split('\n').join("\nwarning: ") + "\n";
-        EXPECT_EQ(shown + text("#messages > .message") + "\n", expected.err);
+        // Each check's message with the key it is beside, as quillon-gen names it.
+        const QString warnings =
+            tab.evaluate("[...document.querySelectorAll('#messages > .warning')]"
+                         ".map((n) => 'warning: ' + n.dataset.key + ': ' + n.textContent + '\\n').join('')")
+                .toString();
+        EXPECT_EQ(warnings + text("#messages > .message") + "\n", expected.err);
         EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(), QString());
     }
 }
@@ -264,6 +266,33 @@ TEST_F(WebPage, CopyKeepsCrLf)
     const QString copied = tab.evaluate("window.copied").toString();
     EXPECT_EQ(copied, runGen("typewriter", R"j({"text":"One\ntwo","width":"30","height":"20"})j").out);
     EXPECT_TRUE(copied.contains("\r\n"));
+}
+
+// An image picked from the disk: its name goes into the box and the tag,
+// the live view shows the file itself through an object URL.
+TEST_F(WebPage, APickedImageGoesInByNameAndShowsThroughItsObjectUrl)
+{
+    QTemporaryDir disk;
+    QFile picture(disk.filePath("sky.gif"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray::fromBase64("R0lGODlhAQABAIAAAAAA/wAAACwAAAAAAQABAAACAkQBADs="));  // one blue pixel
+    picture.close();
+
+    choose("typewriter");
+    const int root = tab.command("DOM.getDocument")["root"].toObject()["nodeId"].toInt();
+    const QJsonObject input = tab.command(
+        "DOM.querySelector", {{"nodeId", root}, {"selector", ".field[data-key=\"background_image\"] input[type=file]"}});
+    tab.command("DOM.setFileInputFiles",
+                {{"files", QJsonArray{picture.fileName()}}, {"nodeId", input["nodeId"].toInt()}});
+    EXPECT_EQ(tab.evaluate("document.querySelector('.field[data-key=\"background_image\"] input').value").toString(),
+              "sky.gif");
+
+    const char* settings = R"j({"text":"Sky","width":"40","height":"20"})j";
+    typeIn(settings);
+    EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(),
+              runGen("typewriter", R"j({"text":"Sky","width":"40","height":"20","background_image":"sky.gif"})j").out);
+    EXPECT_TRUE(tab.runUntil("document.getElementById('live').srcdoc.includes('VALUE=\"blob:')", 20000))
+        << tab.evaluate("document.getElementById('live').srcdoc").toString().toStdString();
 }
 
 // The live view plays the settings, and a changed field plays anew.
