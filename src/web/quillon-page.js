@@ -374,9 +374,29 @@
     }
   }
 
+  // A number field's check runs as its text changes, as in the window: its
+  // message beside the field, and a check that empties the field empties it.
+  // The engine runs the check, on the one key alone.
+  function checkField(built, w) {
+    if (!w.c.check || !built.widgets.includes(w)) return;
+    for (const n of w.node.querySelectorAll('.note')) n.remove();
+    const input = w.focusable;
+    input.removeAttribute('aria-invalid');
+    const answer = page.quillon.generate(built.form.name, { [w.c.key]: w.get() }, false);
+    const prefix = w.c.key + ': ';
+    const found = [answer.refusal || '', ...(answer.warnings || [])].find((m) => m.startsWith(prefix));
+    if (!found) return;
+    const noteId = newId('note');
+    w.node.append(el('div', { className: 'note', id: noteId, role: 'alert', text: found.slice(prefix.length) }));
+    input.setAttribute('aria-describedby', noteId);
+    if (w.c.check.emptiesField) w.set('');
+    else input.setAttribute('aria-invalid', 'true');
+  }
+
   function buildForm(form) {
     const built = { form, widgets: [], byKey: new Map(), node: el('div', { 'data-generator': form.name }) };
     const changed = (w) => {
+      checkField(built, w);
       follow(built, w);
       scheduleLive();
     };

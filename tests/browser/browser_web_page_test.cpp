@@ -231,7 +231,6 @@ const Example kRefusals[]{
     {"image-effects", R"j({"effect":"Image Ripple"})j"},
     {"image-effects", R"j({"effect":"Image Fade","width":"9","height":"9","image":"a.gif"})j"},
     {"swirly", R"j({"text":"Hi"})j"},
-    {"typewriter", R"j({"text":"Hi","width":"300","height":"50","font_size":"0"})j"},
     {"typewriter", R"j({"width":"300","height":"50"})j"},
     {"clock", R"j({"width":"200"})j"},
 };
@@ -251,6 +250,41 @@ TEST_F(WebPage, EachRefusalShowsTheWindowsMessage)
                 .toString();
         EXPECT_EQ(warnings + text("#messages > .message") + "\n", expected.err);
         EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(), QString());
+    }
+}
+
+// A number field's check speaks as the field changes: its message beside
+// the field, and the field emptied where the window empties it.
+TEST_F(WebPage, EachCheckSpeaksAsItsFieldChanges)
+{
+    const struct {
+        const char* generator;
+        const char* key;
+        const char* value;
+        bool empties;
+    } cases[]{
+        {"typewriter", "width", "-3", true},
+        {"typewriter", "font_size", "0", true},
+        {"typewriter", "speed", "-1", true},
+        {"animation", "width", "-4", false},
+        {"animation", "height", "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.generator) + " " + c.key + " " + c.value);
+        const QByteArray settings = QStringLiteral("{\"%1\":\"%2\"}").arg(c.key, c.value).toUtf8();
+        const GenRun cli = runGen(QString::fromLatin1(c.generator), settings);
+        // quillon-gen names the key before the message; a warning says so first.
+        const QString said = QString(c.empties ? "" : "warning: ") + c.key + ": ";
+        const qsizetype at = cli.err.indexOf(said);
+        ASSERT_GE(at, 0) << cli.err.toStdString();
+        const QString message = cli.err.mid(at + said.size()).section('\n', 0, 0);
+
+        choose(QString::fromLatin1(c.generator));
+        const QString field = QStringLiteral("document.querySelector('.field[data-key=\"%1\"] input')").arg(c.key);
+        tab.evaluate(field + ".value = '" + c.value + "';" + field +
+                     ".dispatchEvent(new Event('input', {bubbles: true})); true");
+        EXPECT_EQ(text(QStringLiteral(".field[data-key=\"%1\"] .note").arg(c.key)), message);
+        EXPECT_EQ(tab.evaluate(field + ".value").toString(), c.empties ? QString() : QString::fromLatin1(c.value));
     }
 }
 
