@@ -93,6 +93,8 @@ std::string formsJson()
         generators.push_back({{"name", form.name},
                               {"title", form.title},
                               {"window", form.window},
+                              {"caption", form.caption},
+                              {"summary", form.summary},
                               {"wholePage", form.wholePage},
                               {"controls", std::move(controls)}});
     }

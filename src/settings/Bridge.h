@@ -8,7 +8,7 @@
 
 namespace quillon::settings {
 
-// {"generators": [{name, title, window, wholePage, controls: [...]}, ...],
+// {"generators": [{name, title, window, caption, summary, wholePage, controls: [...]}, ...],
 //  "transitions": [{name, description, directionLabel, box, directions, directionEnabled}, ...]}
 // Each control: key, label, kind, start, and where they apply group, name,
 // entries, entryLabels, editable, check {message, emptiesField}, min, max,

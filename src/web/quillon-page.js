@@ -429,6 +429,7 @@
     page.current = page.built.get(name);
     $('form').replaceChildren(page.current.node);
     $('form-title').textContent = form.title;
+    $('form-summary').textContent = form.summary || '';
     for (const b of document.querySelectorAll('#generators button')) b.setAttribute('aria-current', b.dataset.generator === name ? 'true' : 'false');
     clearResult();
     scheduleLive(0);
@@ -581,7 +582,7 @@
     page.transitions = all.transitions;
     const list = $('generators');
     for (const form of page.forms) {
-      const button = el('button', { type: 'button', text: form.title, 'data-generator': form.name, 'aria-current': 'false' });
+      const button = el('button', { type: 'button', text: form.caption || form.title, title: form.summary, 'data-generator': form.name, 'aria-current': 'false' });
       button.addEventListener('click', () => choose(form.name));
       list.append(el('li', {}, [button]));
     }

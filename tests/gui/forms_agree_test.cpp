@@ -18,6 +18,7 @@
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
+#include "app/Applets.h"
 #include "forms/GeneratorForms.h"
 
 using namespace quillon;
@@ -221,6 +222,19 @@ private:
 private slots:
     void init() { startTest(); }
     void cleanup() { finishTest(); }
+
+    // The forms in the main window's order, with its captions and words.
+    void theFormsFollowTheMainWindow()
+    {
+        const auto& forms = generatorForms();
+        QCOMPARE(forms.size(), app::applets().size());
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            const app::Applet& applet = app::applets()[i];
+            QCOMPARE(QString::fromStdString(forms[i].window), QString::fromLatin1(applet.window));
+            QCOMPARE(QString::fromStdString(forms[i].caption), QString::fromLatin1(applet.title));
+            QCOMPARE(QString::fromStdString(forms[i].summary), QString::fromLatin1(applet.description));
+        }
+    }
 
     void eachFormAgreesWithItsWindow_data()
     {

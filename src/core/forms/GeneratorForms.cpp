@@ -427,10 +427,47 @@ std::vector<Control> billboard()
     };
 }
 
+// The main window's caption and words for each window.
+struct MainEntry {
+    const char* window;
+    const char* caption;
+    const char* summary;
+};
+
+constexpr MainEntry kMainEntries[]{
+    {"Anim", "Animator Applet",
+     "Create animations, scrolling billboard ads, and slideshows using this applet.  This is for advanced users."},
+    {"AnimWizard", "Animation Wizard", "This wizard helps you to make exciting animations step by step."},
+    {"BBWizard", "Billboard Wizard", "This wizard helps you to make scrolling billboard animations step by step."},
+    {"DynaBut", "Dynamic Button Applet",
+     "Create buttons that change when the user's mouse moves over them and displays a new Web page when the user "
+     "clicks on them."},
+    {"StatusBar", "Scrolling Text Applet", "Create text that scrolls in the status bar of the user's browser."},
+    {"ImageEffects", "Image Effects",
+     "Make your images go wild by applying these effects to them.  The Image Fade, Lake Reflection, Image Cube, and "
+     "Ripple applets produce amazing effects for your Web pages."},
+    {"Swirly", "Swirly Text Applet", "Create text that swirls in different colors."},
+    {"Typer", "Typewriter Applet",
+     "Create text that is typed onto your Web page one letter at a time - like using a typewriter."},
+    {"Clock", "Clock Applet", "Create a working clock on your Web page that tells the date and time."},
+    {"Password", "Password Applet",
+     "Protect your Web pages with a password so only people with a password can see it."},
+    {"Fade", "Fading Applet",
+     "Give your Web page the effect of fading from color to color as the user loads your Web page and as he/she "
+     "leaves the page."},
+};
+
 GeneratorForm form(std::string name, std::string title, std::string window, std::vector<Control> controls,
                    bool wholePage = false)
 {
-    return {std::move(name), std::move(title), std::move(window), wholePage, std::move(controls)};
+    GeneratorForm f{std::move(name), std::move(title), std::move(window), {}, {}, wholePage, std::move(controls)};
+    for (const auto& entry : kMainEntries) {
+        if (f.window == entry.window) {
+            f.caption = entry.caption;
+            f.summary = entry.summary;
+        }
+    }
+    return f;
 }
 
 void collectProblems(const std::vector<Control>& controls, const std::string& where, std::vector<std::string>& out)
@@ -578,8 +615,10 @@ const Control* findControl(const std::vector<Control>& controls, std::string_vie
 std::vector<std::string> formProblems(const GeneratorForm& form)
 {
     std::vector<std::string> out;
-    if (form.name.empty() || form.title.empty() || form.window.empty())
-        out.push_back(form.name + ": a form needs its name, its window's caption and its form name");
+    if (form.name.empty() || form.title.empty() || form.window.empty() || form.caption.empty() ||
+        form.summary.empty())
+        out.push_back(form.name + ": a form needs its name, its window's caption and form name, and the main "
+                                  "window's caption and words");
     collectProblems(form.controls, form.name + ": ", out);
     return out;
 }

@@ -66,6 +66,8 @@ struct GeneratorForm {
     std::string name;    // quillon-gen's name, "typewriter"
     std::string title;   // the window's caption
     std::string window;  // the window's form name, "Typer"
+    std::string caption;  // the main window's caption for it, "Typewriter Applet"
+    std::string summary;  // and what the main window says of it
     bool wholePage = false;  // writes a complete page (the script pages)
     std::vector<Control> controls;
 };
