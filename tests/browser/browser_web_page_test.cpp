@@ -288,6 +288,32 @@ TEST_F(WebPage, EachCheckSpeaksAsItsFieldChanges)
     }
 }
 
+// Every field of every form has a name a screen reader reads, rows and the
+// button properties included.
+TEST_F(WebPage, EveryFieldIsLabelled)
+{
+    for (const auto& e : kExamples) {
+        SCOPED_TRACE(e.generator);
+        choose(QString::fromLatin1(e.generator));
+        typeIn(e.settings);
+        const QString unlabelled = tab.evaluate(
+            "[...document.querySelectorAll('#form input:not([type=file]), #form select, #form textarea, #form button')]"
+            ".filter((n) => !(n.labels && n.labels.length) && !n.getAttribute('aria-label') && !n.textContent.trim())"
+            ".map((n) => n.outerHTML).join('\\n')").toString();
+        EXPECT_EQ(unlabelled, QString());
+    }
+}
+
+// A colour picked with the browser's picker goes into its box as red,green,blue.
+TEST_F(WebPage, ThePickerWritesTheColourTriple)
+{
+    choose("fade");
+    tab.evaluate("const p = document.querySelector('[data-picks=\"fade_in_to\"]'); p.value = '#0a14ff';"
+                 "p.dispatchEvent(new Event('input', {bubbles: true})); true");
+    EXPECT_EQ(tab.evaluate("document.querySelector('.field[data-key=\"fade_in_to\"] input').value").toString(),
+              "10,20,255");
+}
+
 TEST_F(WebPage, CopyKeepsCrLf)
 {
     choose("typewriter");
