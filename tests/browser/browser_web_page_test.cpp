@@ -170,11 +170,23 @@ struct Example {
     const char* settings;
 };
 
-// One example of each generator, typed into its form.
+// The worked example of each generator, then a few more, typed into its form.
 const Example kExamples[]{
-    {"animation", R"j({"width":"120","height":"90","background_color":"255,255,255","loop":"2 times","frames":[)j"
-                  R"j({"file":"sun1.gif"},{"file":"sun2.gif","pause":"-1","transition":"slidein(3)",)j"
-                  R"j("url":"next.html","sound":"chime.au"},{"file":"sun3.gif","transition":"shutter"},{"file":"sun4.gif","transition":"expand(r)"}]})j"},
+    {"typewriter", R"j({"text":"Welcome!","width":"300","height":"50","font":"Courier","font_size":"14",)j"
+                   R"j("text_color":"White  -               255,255,255",)j"
+                   R"j("background_color":"Blue  -                0,0,255"})j"},
+    {"swirly", R"j({"text":"Hello there","width":"300","height":"60","font":"Arial","font_size":"24",)j"
+               R"j("background_color":"255,255,255"})j"},
+    {"clock", R"j({"width":"200","height":"30","clock_type":"12","show_seconds":true,"show_ampm":true,)j"
+              R"j("timezone_mode":"yours","timezone":"-5","font":"Arial","font_size":"12",)j"
+              R"j("background_color":"White  -               255,255,255","follow_text":"EST"})j"},
+    {"button", R"j({"normal_image":"home.gif","normal_text":"Home","over_image":"home2.gif","over_text":"Home",)j"
+               R"j("over_sound":"over.au","clicked_image":"home3.gif","clicked_text":"Home","url":"index.html",)j"
+               R"j("target":"_Top","properties":{"width":"120","height":"40","font":"Arial","font_size":"12",)j"
+               R"j("background_color":"Blue  -                0,0,255","text_color":"White  -               255,255,255",)j"
+               R"j("horizontal_alignment":"center","vertical_alignment":"center","highlight":"2"}})j"},
+    {"animation", R"j({"width":"120","height":"90","background_color":"255,255,255","frames":[{"file":"sun1.gif"},)j"
+                  R"j({"file":"sun2.gif","pause":"-1","transition":"slidein(3)","url":"next.html","sound":"chime.au"}]})j"},
     {"animation-wizard", R"j({"images":["a1.gif","a2.gif"],"url":"next.html","target":"_Blank","sound":"chime.au",)j"
                          R"j("width":"120","height":"90","background_color":"Black  -               0,0,0",)j"
                          R"j("alignment":"Middle","loop":"2 times"})j"},
@@ -182,29 +194,25 @@ const Example kExamples[]{
                   R"j({"file":"moon.gif","url":"moon.html","target":"_Blank"},)j"
                   R"j({"file":"star.jpg","url":"star.html","direction":"From bottom to top","target":"_Top"}],)j"
                   R"j("width":"200","height":"100","background_color":"255,255,255","alignment":"Middle","delay":"2"})j"},
-    {"button", R"j({"normal_image":"home.gif","normal_text":"Home","over_image":"home2.gif","over_text":"Home",)j"
-               R"j("over_sound":"over.au","clicked_image":"home3.gif","clicked_text":"Home","url":"index.html",)j"
-               R"j("target":"_Top","properties":{"width":"120","height":"40","font":"Arial","font_size":"12",)j"
-               R"j("background_color":"Blue  -                0,0,255","text_color":"White  -               255,255,255",)j"
-               R"j("horizontal_alignment":"center","vertical_alignment":"bottom","highlight":"2"}})j"},
-    {"statusbar", R"j({"text":"Welcome to my page!"})j"},
     {"image-effects", R"j({"effect":"Image Fade","width":"320","height":"240","image":"first.gif",)j"
-                      R"j("second_image":"second.gif","pause":"2","slider":40})j"},
-    {"image-effects", R"j({"effect":"Image Cube","width":"256","height":"256","image":"face.gif",)j"
-                      R"j("background_color":"10,20,30","slider":120,"rotation_x":5,"rotation_z":70})j"},
-    {"image-effects", R"j({"effect":"Lake Reflection","width":"200","height":"300","image":"hill.jpg",)j"
-                      R"j("url":"hill.html","target":"_Blank"})j"},
-    {"swirly", R"j({"text":"Swirl\nthis","width":"300","height":"60","font":"TimesRoman","font_size":"24",)j"
-               R"j("y_location":"40","x_location":"10","background_color":"0,0,0"})j"},
-    {"typewriter", R"j({"text":"Welcome!\nto my page","width":"300","height":"50","font":"Courier",)j"
-                   R"j("font_size":"14","text_color":"White  -               255,255,255",)j"
-                   R"j("background_color":"Blue  -                0,0,255","loop":"3 times","speed":"80"})j"},
-    {"clock", R"j({"width":"200","height":"40","font":"Arial","font_size":"14","follow_text":" now",)j"
-              R"j("clock_type":"12","show_seconds":true,"show_ampm":true,"timezone_mode":"yours","timezone":"-5"})j"},
-    {"password", R"j({"type":"different","address":"http://www.example.com/members/"})j"},
-    {"password", R"j({"password":"bluebird","address":"members.html"})j"},
+                      R"j("second_image":"second.gif","pause":"2"})j"},
+    {"image-effects", R"j({"effect":"Image Cube","width":"300","height":"300","image":"cube.gif"})j"},
+    {"image-effects", R"j({"effect":"Image Ripple","width":"150","height":"100","image":"water.gif"})j"},
+    {"image-effects", R"j({"effect":"Lake Reflection","width":"200","height":"100","image":"pond.gif",)j"
+                      R"j("url":"index.html","target":"_Top"})j"},
     {"fade", R"j({"fade_in_from":"0,0,0","fade_in_to":"255,255,255","fade_out_from":"255,255,255",)j"
              R"j("fade_out_to":"0,0,0","fade_out_speed":50})j"},
+    {"password", R"j({"type":"different","address":"members/"})j"},
+    {"password", R"j({"password":"bluebird","address":"members.html"})j"},
+    {"statusbar", R"j({"text":"Welcome to my home page"})j"},
+    // More: every transition's way to its code, sliders moved, a picked colour, multi-line text.
+    {"animation", R"j({"width":"120","height":"90","loop":"2 times","frames":[{"file":"a.gif","transition":"shutter"},)j"
+                  R"j({"file":"b.gif","transition":"expand(r)"},{"file":"c.gif","transition":"squish(6)"}]})j"},
+    {"image-effects", R"j({"effect":"Image Cube","width":"256","height":"256","image":"face.gif",)j"
+                      R"j("background_color":"10,20,30","slider":120,"rotation_x":5,"rotation_z":70})j"},
+    {"image-effects", R"j({"effect":"Image Fade","width":"320","height":"240","image":"a.gif",)j"
+                      R"j("second_image":"b.gif","slider":40})j"},
+    {"typewriter", R"j({"text":"Two\nlines","width":"300","height":"50","loop":"3 times","speed":"80"})j"},
 };
 
 TEST_F(WebPage, EachExampleGivesQuillonGensBytes)
