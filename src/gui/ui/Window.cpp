@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "preview/PreviewWindow.h"
+#include "ui/FitToScreen.h"
 #include "ui/KeyboardRules.h"
 #include "ui/PasteGuard.h"
 #include "ui/SingleLine.h"
@@ -94,7 +95,9 @@ void Window::showEvent(QShowEvent* event)
         if (layout())
             layout()->setSizeConstraint(QLayout::SetFixedSize);
         adjustSize();
+        fitToScreen(this);
         centerOnScreen(this);
+        keepInRoom(this);
     }
     QDialog::showEvent(event);
 }
