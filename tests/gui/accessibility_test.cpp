@@ -80,8 +80,8 @@ void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInter
 QStringList treeProblems(QWidget* window)
 {
     QStringList problems;
-    // Two buttons of one name leave a listener guessing which does what.
-    QMultiMap<QString, QString> buttons;
+    // Two controls of one name leave a listener guessing which does what.
+    QMultiMap<QString, QString> named;
     walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* iface) {
         QObject* o = iface->object();
         // The line inside an editable box is named by the box around it.
@@ -96,16 +96,18 @@ QStringList treeProblems(QWidget* window)
             if (!iface->state().focusable)
                 problems << QStringLiteral("swatch cannot take the focus: ") + describe(iface);
         }
-        if ((needsName(iface->role()) || qobject_cast<ui::PickColor*>(o)) &&
-            iface->text(QAccessible::Name).trimmed().isEmpty())
-            problems << QStringLiteral("no name: ") + describe(iface);
-        if (iface->role() == QAccessible::Button)
-            buttons.insert(iface->text(QAccessible::Name), describe(iface));
+        if (needsName(iface->role()) || qobject_cast<ui::PickColor*>(o)) {
+            const QString name = iface->text(QAccessible::Name);
+            if (name.trimmed().isEmpty())
+                problems << QStringLiteral("no name: ") + describe(iface);
+            else
+                named.insert(name, describe(iface));
+        }
     });
-    for (const QString& name : buttons.uniqueKeys()) {
-        if (buttons.count(name) > 1)
-            problems << QStringLiteral("one name for several buttons: \"") + name + QStringLiteral("\": ") +
-                            QStringList(buttons.values(name)).join(QStringLiteral(", "));
+    for (const QString& name : named.uniqueKeys()) {
+        if (named.count(name) > 1)
+            problems << QStringLiteral("one name for several controls: \"") + name + QStringLiteral("\": ") +
+                            QStringList(named.values(name)).join(QStringLiteral(", "));
     }
     return problems;
 }
@@ -223,7 +225,13 @@ private slots:
         row("fade-in swatch", "fade", -1, "Label5", "Fade-in, Fade from this color: none chosen");
         row("fade-out swatch", "fade", -1, "Label8", "Fade-out, Fade from this color: none chosen");
         row("over browse", "dynamic button", -1, "Command9", "Browse for the image under the mouse pointer");
-        row("target box", "dynamic button", -1, "Combo1", "Name of Frame to target");
+        row("target box", "dynamic button", -1, "Combo1",
+            "Button properties when mouse pointer is clicked on the button, Name of Frame to target");
+        row("normal text", "dynamic button", -1, "Text5",
+            "Button properties when mouse pointer is not interacting with the button, "
+            "Text you wish to be on the button");
+        row("over sound", "dynamic button", -1, "Text28",
+            "Button properties when mouse pointer is moved over the button, Play this sound");
         row("fade pause", "image effects", 0, "Text4", "Pause after each fade");
         row("fade slider", "image effects", 0, "Slider2", "Speed of Fade");
         row("second browse", "image effects", 0, "Command3", "Browse for Image #2 filename");

@@ -10,6 +10,7 @@
 
 #include "pages/FadePage.h"
 #include "pages/PageForms.h"
+#include "ui/Spoken.h"
 #include "ui/ButtonRow.h"
 #include "ui/PickColor.h"
 #include "ui/Text.h"
@@ -81,6 +82,8 @@ FadeWindow::FadeWindow(ui::AppContext& context, QWidget* parent)
             auto* label = new QLabel(caption, frame);
             label->setObjectName(QString::fromLatin1(labelName));
             label->setBuddy(field);
+            // Both frames have these captions: the name says which frame.
+            field->setAccessibleName(ui::spokenCaption(title) + QStringLiteral(", ") + ui::spokenCaption(caption));
             labelWidth = std::max(labelWidth, label->sizeHint().width());
             // The main window's colour dialog: this window has none of its own.
             auto* pick = new ui::PickColor(context.mainColorDialog, field, frame);
@@ -97,6 +100,8 @@ FadeWindow::FadeWindow(ui::AppContext& context, QWidget* parent)
         auto* speedLabel = new QLabel(tr("Speed of fade:"), frame);
         speedLabel->setObjectName(QString::fromLatin1(n.speedLabel));
         speedLabel->setBuddy(*speed);
+        (*speed)->setAccessibleName(ui::spokenCaption(title) + QStringLiteral(", ") +
+                                    ui::spokenCaption(speedLabel->text()));
         auto* speedRow = new QHBoxLayout;
         speedRow->addWidget(boldLabel(tr("Fast"), frame));
         speedRow->addWidget(*speed, 1);

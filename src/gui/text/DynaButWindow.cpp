@@ -62,15 +62,23 @@ public:
         return button;
     }
 
-    // side: a Browse button, or null.
-    void addRow(const QString& text, QWidget* field, QWidget* side = nullptr)
+    // The three frames share their captions: a screen reader hears the
+    // frame's title first, so it can tell the fields apart.
+    QString spokenName(const QString& caption) const
+    {
+        return ui::spokenCaption(frame_->title()) + QStringLiteral(", ") + ui::spokenCaption(caption);
+    }
+
+    // side: a Browse button, or null; place: what holds the field, if not the field itself.
+    void addRow(const QString& text, QWidget* field, QWidget* side = nullptr, QWidget* place = nullptr)
     {
         auto* label = new QLabel(text, frame_);
         label->setBuddy(field);
+        field->setAccessibleName(spokenName(text));
         captions_.push_back(label);
         const int row = grid_->rowCount();
         grid_->addWidget(label, row, 0);
-        grid_->addWidget(field, row, 1);
+        grid_->addWidget(place ? place : field, row, 1);
         if (side)
             grid_->addWidget(side, row, 2);
     }
@@ -149,9 +157,7 @@ DynaButWindow::DynaButWindow(ui::AppContext& context, QWidget* parent)
     targetLayout->setContentsMargins(0, 0, 0, 0);
     targetLayout->addWidget(target_);
     targetLayout->addStretch();
-    clicked.addRow(tr("Name of Frame to target:"), targetRow);
-    clicked.captions().back()->setBuddy(target_);
-    ui::nameAfterCaption(target_, clicked.captions().back()->text());
+    clicked.addRow(tr("Name of Frame to target:"), target_, nullptr, targetRow);
     clickedSound_ = clicked.lineEdit("Text29");
     auto* clickedSoundBrowse = clicked.browseButton("Command15", tr("Brow&se..."));
     clickedSoundBrowse->setAccessibleName(tr("Browse for the clicked sound"));
