@@ -366,8 +366,13 @@
       const chooser = built.byKey.get(w.c.shownWith);
       const value = chooser ? chooser.get() : '';
       const shown = w.c.shownFor.find((s) => s.value === value);
-      w.node.classList.toggle('hidden', !shown);
-      w.hidden = !shown;
+      // A control every choice shows (the sizes, the image) stays while a
+      // typed text names no choice, as the window keeps its panel.
+      const always = chooser && chooser.c.entries.length > 0 &&
+        chooser.c.entries.every((e) => w.c.shownFor.some((s) => s.value === e));
+      const named = chooser && chooser.c.entries.includes(value);
+      w.hidden = !shown && !(always && !named);
+      w.node.classList.toggle('hidden', w.hidden);
       if (!shown) continue;
       w.caption.textContent = shown.label;
       if (w.range && chooserChanged === chooser) w.range(shown.min, shown.max, shown.start);
@@ -411,13 +416,28 @@
     return built;
   }
 
-  // The settings object the form holds now, keyed as quillon-gen takes them.
+  // A control's start as its reader gives it back.
+  function startOf(built, w) {
+    if (w.c.kind === 'check') return w.c.start === 'true';
+    if (w.c.kind === 'slider') {
+      if (w.c.start !== '') return Number(w.c.start);
+      const chooser = built.byKey.get(w.c.shownWith);
+      const shown = chooser && w.c.shownFor.find((s) => s.value === chooser.get());
+      return shown ? shown.start : undefined;
+    }
+    return w.c.start;
+  }
+
+  // The settings object the form holds now, keyed as quillon-gen takes them:
+  // the controls shown that differ from their start (an absent key is its
+  // control's start), every list of rows and a confirmed dialog.
   function settingsOf(built) {
     const out = {};
     for (const w of built.widgets) {
       if (w.hidden) continue;
       const value = w.get();
-      if (value !== undefined) out[w.c.key] = value;
+      if (value === undefined || (!Array.isArray(value) && typeof value !== 'object' && value === startOf(built, w))) continue;
+      out[w.c.key] = value;
     }
     return out;
   }

@@ -14,6 +14,12 @@
 
 #include "DevToolsPage.h"
 
+// Texts in failures as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace quillon {
 namespace {
 
@@ -228,19 +234,30 @@ TEST_F(WebPage, EachExampleGivesQuillonGensBytes)
     }
 }
 
-// What each window refuses, and what its checks say on the way.
+// Each refusal of each window, one with what the checks say on the way.
 const Example kRefusals[]{
     {"animation", R"j({"width":"120","height":"90"})j"},
+    {"animation", R"j({"frames":[{"file":"a.gif"}]})j"},
     {"animation", R"j({"width":"-4","height":"9"})j"},
     {"animation-wizard", R"j({"width":"120","height":"90"})j"},
+    {"animation-wizard", R"j({"images":["a.gif"]})j"},
+    {"billboard", R"j({"width":"9","height":"9"})j"},
     {"billboard", R"j({"images":[{"file":"a.gif"}]})j"},
     {"button", R"j({"normal_text":"Home"})j"},
     {"button", R"j({"properties":{"width":"120","height":"40"}})j"},
     {"image-effects", R"j({"effect":"Image Ripple"})j"},
+    {"image-effects", R"j({"effect":"Image Swirl","width":"9","height":"9"})j"},
     {"image-effects", R"j({"effect":"Image Fade","width":"9","height":"9","image":"a.gif"})j"},
+    {"image-effects", R"j({"effect":"Image Cube","width":"9","height":"9"})j"},
     {"swirly", R"j({"text":"Hi"})j"},
+    {"swirly", R"j({"width":"9","height":"9"})j"},
+    {"typewriter", R"j({"text":"Hi"})j"},
     {"typewriter", R"j({"width":"300","height":"50"})j"},
     {"clock", R"j({"width":"200"})j"},
+    {"clock", R"j({"width":"9","height":"9","timezone_mode":"yours"})j"},
+    {"fade", R"j({"fade_in_to":"1,1,1"})j"},
+    {"fade", R"j({"fade_in_from":"0,0,0"})j"},
+    {"fade", R"j({"fade_in_from":"0,0,0","fade_in_to":"1,1,1","fade_out_from":"2,2,2"})j"},
 };
 
 TEST_F(WebPage, EachRefusalShowsTheWindowsMessage)
