@@ -412,15 +412,19 @@
     var zone = p.TIMEZONE != null && p.TIMEZONE !== "" ? leadingNumber(p.TIMEZONE, null) : null;
     var font = fontOf(p.FONTNAME, p.FONTSIZE, 12);
     var bg = parseColor(p.BGCOLOR, "#fff");
+    var shown = null;
     return function () {
-      var d = new Date();
-      fill(ctx, bg, w, h);
-      ctx.font = font;
-      ctx.fillStyle = "#000";
-      ctx.textBaseline = "middle";
-      ctx.textAlign = "center";
-      ctx.fillText(clockText(pattern, d, twentyFour, zone).trim(), w / 2, h / 2);
-      env.playing();
+      var d = new Date(), text = clockText(pattern, d, twentyFour, zone).trim();
+      if (text !== shown) { // without seconds, most ticks show the same text
+        shown = text;
+        fill(ctx, bg, w, h);
+        ctx.font = font;
+        ctx.fillStyle = "#000";
+        ctx.textBaseline = "middle";
+        ctx.textAlign = "center";
+        ctx.fillText(text, w / 2, h / 2);
+        env.playing();
+      }
       return now() + (1000 - d.getMilliseconds()) + 5;
     };
   }
@@ -495,6 +499,10 @@
         var c = o.ctx;
         fill(c, a.background, w, h);
         drawImage(c, pic.img, 0, 0);
+        // Browsers draw a bitmap faster than a canvas, by about half.
+        if (root.createImageBitmap) {
+          root.createImageBitmap(o.canvas).then(function (b) { pic.canvas = b; }, function () {});
+        }
       }
       return pic.canvas;
     }
@@ -554,7 +562,12 @@
           return show(t);
         }
         var from = picture(trans.from), to = picture(index);
+        // What stands from the last frame is not drawn again: the old
+        // picture under a sliding or closing one covers more each frame.
+        var keep = trans.drawn && (trans.name === "slidein" || (trans.name === "shutter" && k < 0.5));
+        trans.drawn = true;
         transitionOps(trans.name, trans.dir, Math.max(0, k), w, h).forEach(function (o) {
+          if (keep && o.what === "old" && o.x === 0 && o.y === 0) return;
           if (o.what === "bg") {
             ctx.fillStyle = a.background;
             ctx.fillRect(o.x, o.y, o.w, o.h);

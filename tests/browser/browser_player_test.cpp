@@ -857,6 +857,70 @@ TEST(BrowserPlayer, WithoutReducedMotionEffectsMoveAtOnce)
     EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
 
+// Runs before the page's own scripts: each call that paints on a canvas of
+// the page, with its applet and the page's time.
+const char* const kDrawSpy = R"(
+window.draws = [];
+["drawImage", "fillRect", "fillText"].forEach(function (m) {
+  var paint = CanvasRenderingContext2D.prototype[m];
+  CanvasRenderingContext2D.prototype[m] = function () {
+    if (this.canvas.isConnected) {
+      draws.push([this.canvas.getAttribute("data-applet"), m, performance.now(), arguments[1], arguments[2]]);
+    }
+    return paint.apply(this, arguments);
+  };
+});
+)";
+
+// A picture that stands is not painted again: not while the animator
+// pauses on a frame, not the old frame under one sliding in or under the
+// shutter closing, not a clock whose text (no seconds) stays the same.
+TEST(BrowserPlayer, StillPicturesAreNotPaintedAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(makePicture(dir, {"one.png", QColor(220, 30, 30), 120, 90}));
+    ASSERT_NO_FATAL_FAILURE(makePicture(dir, {"two.png", QColor(30, 30, 220), 120, 90}));
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, R"t(
+<applet code="virozirovaz25.class" width=120 height=90><param name=frames value="one.png|two.png">
+<param name=pauses value="1000|1000"><param name=transitions value="slidein(r)|shutter"><param name=bgcolors value="255,255,255">a</applet>
+<applet code="Clock1.class" width=200 height=30><param name=time.display value="%hour;:%minute;">b</applet>
+)t"));
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
+    ASSERT_NO_FATAL_FAILURE(page.open(kDrawSpy));
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    // The first frame shows at S; the slide runs 1000 to 1700 ms after, the
+    // second frame stands to 2700, the shutter closes to 3400 (each a frame
+    // or so later, as the frames fall).
+    ASSERT_TRUE(page.runUntil(R"(draws.some(function (d) { return d[0] === "virozirovaz25"; }))", 2000));
+    page.run(3600);
+    const QJsonObject seen = page.evaluate(R"((function () {
+        var a = draws.filter(function (d) { return d[0] === "virozirovaz25"; }), s = a[0][2];
+        function between(from, to, method) {
+          return a.filter(function (d) { return d[2] > s + from && d[2] < s + to && (!method || d[1] === method); });
+        }
+        // After the first frame of each, the old frame: at 0,0 under the slide, any under the shutter.
+        var slide = between(999, 1699, "drawImage"), closing = between(2699, 3399, "drawImage");
+        function later(list) { return list.filter(function (d) { return d[2] > list[0][2]; }); }
+        // The second frame shows at the slide's first frame past 1700 ms.
+        return {paused: between(0, 1000).length + between(1800, 2700).length,
+          slideFrames: new Set(slide.map(function (d) { return d[2]; })).size,
+          slideOld: later(slide).filter(function (d) { return d[3] === 0 && d[4] === 0; }).length,
+          closing: closing.length, closingOld: later(closing).length,
+          clock: draws.filter(function (d) { return d[0] === "clock1" && d[1] === "fillText"; }).length};
+    })())").toObject();
+    EXPECT_EQ(seen["paused"].toInt(), 0);
+    EXPECT_GT(seen["slideFrames"].toInt(), 10);
+    EXPECT_EQ(seen["slideOld"].toInt(), 0) << "the old frame painted again under the slide";
+    EXPECT_GE(seen["closing"].toInt(), 1);
+    EXPECT_EQ(seen["closingOld"].toInt(), 0) << "the old frame painted again under the shutter";
+    // Once, and again only if the minute turned meanwhile.
+    EXPECT_GE(seen["clock"].toInt(), 1);
+    EXPECT_LE(seen["clock"].toInt(), 2);
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace quillon
 
