@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Generators.h"
+#include "animator/ProjectFile.h"
 #include "animator/Transitions.h"
 #include "forms/GeneratorForms.h"
 #include "player/PlayerPage.h"
@@ -146,6 +147,47 @@ std::string generateJson(std::string_view generator, std::string_view settingsTe
             return dump(json{{"refusal", e.what()}, {"focus", ""}, {"warnings", std::move(warnings)}});
         }
     } catch (const SettingsError& e) {
+        return dump(json{{"error", e.what()}});
+    }
+}
+
+std::string openProjectJson(const std::string& path, std::string_view shownName)
+{
+    const auto loaded = readProjectFile(path);
+    if (!loaded.ok())
+        return dump(json{{"error", "The animation " + std::string(shownName) + " could not be opened: " +
+                                       loaded.reason + "."}});
+    const AnimationProject& project = loaded.project;
+    json frames = json::array();
+    for (const auto& f : project.frames) {
+        frames.push_back(
+            {{"file", f.file}, {"pause", f.pause}, {"transition", f.transition}, {"url", f.url}, {"sound", f.sound}});
+    }
+    return dump(json{{"settings",
+                      {{"width", project.width},
+                       {"height", project.height},
+                       {"loop", project.loop},
+                       {"frames", std::move(frames)}}}});
+}
+
+std::string saveProjectJson(std::string_view settingsText)
+{
+    json settings;
+    try {
+        settings = parseSettings(settingsText, "settings");
+        Settings reader(settings, "settings");
+        const AnimationProject project = projectOf(readAnimationEditor(reader));
+        std::string text = formatProject(project);
+        // What opening would refuse is not saved.
+        if (const auto check = projectRecordOf("project", text); !check.ok())
+            return dump(json{{"error", check.error}});
+        json warnings = json::array();
+        for (const auto& w : reader.warnings())
+            warnings.push_back(w);
+        return dump(json{{"project", std::move(text)}, {"warnings", std::move(warnings)}});
+    } catch (const SettingsError& e) {
+        return dump(json{{"error", e.what()}});
+    } catch (const CheckRefusal& e) {
         return dump(json{{"error", e.what()}});
     }
 }

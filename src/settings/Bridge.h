@@ -22,4 +22,15 @@ std::string formsJson();
 // asPage wraps an applet's tag in the page that plays it with quillon-player.js.
 std::string generateJson(std::string_view generator, std::string_view settingsText, bool asPage = false);
 
+// A project file as File > Open fills the animation editor:
+//   {"settings": {"width", "height", "loop", "frames": [{file, pause, transition, url, sound}]}}
+//   {"error": MESSAGE}   the editor's sentence, naming the file as `shownName`
+std::string openProjectJson(const std::string& path, std::string_view shownName);
+
+// The animation editor's settings (keys as "animation" takes them, without
+// "project") as File > Save writes them:
+//   {"project": TEXT, "warnings": [...]}   the file's text, CR LF at its end
+//   {"error": MESSAGE}                     settings it cannot take, or a record opening would refuse
+std::string saveProjectJson(std::string_view settingsText);
+
 }  // namespace quillon::settings

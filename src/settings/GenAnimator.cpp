@@ -57,19 +57,9 @@ GeneratorResult saveThenGenerate(const AnimationFields& fields, const FrameSourc
     return Generated{std::string(), animatorAdvice(true)};
 }
 
-GeneratorResult runAnimation(Settings& in, const Options& options)
+// The editor's fields and its frames, as its boxes and list hold them.
+void readEditor(Settings& in, FormReader& f, AnimationSettings& s)
 {
-    FormReader f(in, "animation");
-    AnimationSettings s;
-    std::string project;
-    const bool fromProject = in.has("project");
-    f.read("project", project);
-    if (fromProject) {
-        for (const std::string_view key : {"width", "height", "loop", "frames"}) {
-            if (in.has(key))
-                in.fail("project", "cannot be given together with '" + std::string(key) + "'");
-        }
-    }
     f.read("width", s.width);
     f.read("height", s.height);
     f.read("loop", s.loop);
@@ -92,6 +82,22 @@ GeneratorResult runAnimation(Settings& in, const Options& options)
             s.frames.push_back(std::move(entry));
         }
     }
+}
+
+GeneratorResult runAnimation(Settings& in, const Options& options)
+{
+    FormReader f(in, "animation");
+    AnimationSettings s;
+    std::string project;
+    const bool fromProject = in.has("project");
+    f.read("project", project);
+    if (fromProject) {
+        for (const std::string_view key : {"width", "height", "loop", "frames"}) {
+            if (in.has(key))
+                in.fail("project", "cannot be given together with '" + std::string(key) + "'");
+        }
+    }
+    readEditor(in, f, s);
     in.finish();
 
     if (!fromProject)
@@ -165,6 +171,15 @@ GeneratorResult runBillboard(Settings& in, const Options&)
 }
 
 }  // namespace
+
+AnimationSettings readAnimationEditor(Settings& in)
+{
+    FormReader f(in, "animation");
+    AnimationSettings s;
+    readEditor(in, f, s);
+    in.finish();
+    return s;
+}
 
 void addAnimatorGenerators(std::vector<GeneratorEntry>& list)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Settings.h"
+#include "animator/AnimatorTag.h"
 #include "snippet/Result.h"
 
 namespace quillon::settings {
@@ -34,5 +35,9 @@ void addEffectsGenerators(std::vector<GeneratorEntry>& list);
 void addAnimatorGenerators(std::vector<GeneratorEntry>& list);
 
 std::vector<GeneratorEntry> allGenerators();
+
+// The animation editor's settings without a project key: what File > Save
+// keeps of them.
+AnimationSettings readAnimationEditor(Settings& in);
 
 }  // namespace quillon::settings

@@ -111,5 +111,38 @@ TEST(SettingsForms, TheBridgeNamesWhatItCannotTake)
         EXPECT_EQ(nlohmann::json::parse(settings::generateJson(c.generator, c.settings))["error"], c.error);
 }
 
+// A project saved through the bridge is the file quillon-gen saves, and
+// one opened through it gives the editor what quillon-gen reads from it.
+TEST(SettingsForms, TheBridgeSavesAndOpensProjectsAsQuillonGen)
+{
+    TempDir dir;
+    const std::string settings =
+        R"j({"width":"120","height":"90","loop":"3 times","frames":[{"file":"sun1.gif"},)j"
+        R"j({"file":"sün2.gif","pause":"-1","transition":"slidein(3)","url":"next.html","sound":"chime.au"}]})j";
+    const auto saved = runCli({"--save-project", dir.path("cli.qla"), "animation"}, settings);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const auto answer = nlohmann::json::parse(settings::saveProjectJson(settings));
+    ASSERT_TRUE(answer.contains("project")) << answer.dump();
+    EXPECT_EQ(answer["project"].get<std::string>(), TempDir::read(dir.path("cli.qla")));
+
+    const auto opened = nlohmann::json::parse(settings::openProjectJson(dir.path("cli.qla"), "cli.qla"));
+    ASSERT_TRUE(opened.contains("settings")) << opened.dump();
+    // The rows as the editor shows them after opening: the file's placeholders included.
+    auto rows = nlohmann::json::parse(settings);
+    rows["frames"][0] = {{"file", "sun1.gif"}, {"pause", "100"}, {"transition", "null"}, {"url", "null"},
+                         {"sound", "null"}};
+    EXPECT_EQ(opened["settings"], rows);
+    const auto fromProject = runCli({"animation"}, R"({"project":")" + dir.path("cli.qla") + R"("})");
+    EXPECT_EQ(nlohmann::json::parse(settings::generateJson("animation", opened["settings"].dump()))["html"],
+              fromProject.out);
+
+    EXPECT_EQ(nlohmann::json::parse(settings::openProjectJson(dir.path("none.qla"), "none.qla"))["error"]
+                  .get<std::string>()
+                  .rfind("The animation none.qla could not be opened: ", 0),
+              0u);
+    EXPECT_EQ(nlohmann::json::parse(settings::saveProjectJson(R"({"project":"a.qla"})"))["error"],
+              "settings: key 'project': no such setting");
+}
+
 }  // namespace
 }  // namespace quillon::test
