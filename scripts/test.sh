@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, in four
-# builds: the full build (windows offscreen), the engine alone without Qt,
-# the fuzz harnesses for a minute each, and the monkey in a sanitizer build.
+# Installs what is missing, builds everything and runs every test, in five
+# builds: the web edition (the engine in WebAssembly, its tests under node),
+# the full build (windows offscreen), the engine alone without Qt, the fuzz
+# harnesses for a minute each, and the monkey in a sanitizer build.
 # Every build runs even when an earlier one failed; the last lines say how
 # each went, and the exit status is not 0 when any failed.
 set -uo pipefail
@@ -32,6 +33,12 @@ monkey_under_sanitizers() {
     run_ctest --preset asan -R '^monkey$'
 }
 
+# The engine's tests compiled to WebAssembly and run by node, and the page's
+# module: Emscripten is installed only for this stage.
+web_edition() {
+  scripts/install-deps.sh web && build_and_test web
+}
+
 summary=()
 failed=0
 stage() {
@@ -47,6 +54,8 @@ stage() {
   fi
 }
 
+# The web edition first: the full build's browser tests load its page.
+stage "web edition" web_edition
 stage "full build" build_and_test default
 stage "engine without Qt" build_and_test core-only
 stage "fuzz harnesses" build_and_test fuzz
