@@ -51,12 +51,13 @@
     return file.name;
   }
 
-  function browseButton(label, filter, multiple, onFiles) {
+  function browseButton(label, filter, multiple, onFiles, onRawFiles) {
     const input = el('input', { type: 'file', accept: acceptOf(filter) || undefined, multiple: multiple, className: 'hidden', tabindex: '-1', 'aria-hidden': 'true' });
     const button = el('button', { type: 'button', text: multiple ? 'Add images…' : 'Browse…', 'aria-label': (multiple ? 'Add images to ' : 'Browse for ') + label });
     button.addEventListener('click', () => input.click());
     input.addEventListener('change', () => {
-      onFiles([...input.files].map(remember));
+      if (onRawFiles) onRawFiles([...input.files]);
+      else onFiles([...input.files].map(remember));
       input.value = '';
     });
     return [button, input];
@@ -96,8 +97,7 @@
     switch (c.kind) {
       case 'line':
       case 'number':
-      case 'file':
-      case 'project': {
+      case 'file': {
         const input = el('input', { type: 'text', id, value: c.start, 'data-key': c.key, inputmode: c.kind === 'number' ? 'decimal' : undefined });
         input.addEventListener('input', fire);
         widget.focusable = input;
@@ -196,6 +196,9 @@
       case 'names':
         buildRows(widget, id, hint, fire);
         break;
+      case 'project':
+        buildProject(widget, id, changed);
+        break;
       default:
         field.append(caption, el('p', { text: '(not offered here)' }));
     }
@@ -211,20 +214,79 @@
     const direction = el('select', { id: dirId, 'data-key': widget.c.key, 'data-part': 'direction', disabled: true });
     const dirLabel = el('label', { for: dirId, text: 'Direction:' });
     const about = el('p', { className: 'description', 'aria-live': 'polite' });
-    names.addEventListener('change', () => {
+    const chosen = () => {
       const t = page.transitions.find((x) => x.name === names.value);
       about.textContent = t ? t.description : '';
       dirLabel.textContent = t ? t.directionLabel : 'Direction:';
       if (t && t.box === 'fill') direction.replaceChildren(...['', ...t.directions].map((d) => el('option', { value: d, text: d })));
       if (t && t.box === 'clear') direction.replaceChildren();
       direction.disabled = !(t && t.directionEnabled);
-      fire();
-    });
-    direction.addEventListener('change', fire);
+    };
+    // A code opened from a project stays as it was stored until the
+    // transition or its direction is changed, as the dialog keeps the row
+    // until its OK.
+    let stored = null;
+    names.addEventListener('change', () => { stored = null; chosen(); fire(); });
+    direction.addEventListener('change', () => { stored = null; fire(); });
     widget.focusable = names;
-    widget.get = () => transitionCode(names.value, direction.disabled ? '' : direction.value);
+    widget.get = () => (stored !== null ? stored : transitionCode(names.value, direction.disabled ? '' : direction.value));
+    // A stored code as the dialog opens on it: its name, and the direction
+    // its last three characters hold. A name the table lacks is kept as typed.
+    widget.set = (code) => {
+      const withDirection = code.length >= 3 && code.endsWith(')');
+      const name = withDirection ? code.slice(0, -3) : code;
+      if (![...names.options].some((o) => o.value === name)) names.append(el('option', { value: name, text: name }));
+      names.value = name;
+      chosen();
+      const letter = withDirection ? code.charAt(code.length - 2) : '';
+      const entry = [...direction.options].find((o) => letter && o.value.charAt(0) === letter);
+      if (letter && !entry) direction.append(el('option', { value: letter, text: letter }));
+      direction.value = entry ? entry.value : letter;
+      stored = code;
+    };
     widget.node.append(el('div', { className: 'inline' }, [
       el('div', {}, [widget.caption, names]), el('div', {}, [dirLabel, direction])]), about);
+  }
+
+  // The editor's File menu: a project opened from the disk fills the form
+  // (the background stays, as a project does not keep it); Save writes the
+  // form as a project file, both through the engine's reader and writer.
+  function buildProject(widget, id, changed) {
+    const status = el('span', { className: 'state', role: 'status' });
+    const openFile = (file) => file.arrayBuffer().then((buffer) => {
+      const answer = page.quillon.openProject(new Uint8Array(buffer), file.name);
+      $('messages').replaceChildren();
+      if (answer.error) {
+        say('message', answer.error);
+        return;
+      }
+      for (const [key, value] of Object.entries(answer.settings)) {
+        const w = page.current.byKey.get(key);
+        if (w && w.set) w.set(value);
+      }
+      status.textContent = 'Opened ' + file.name + '.';
+      changed(widget);
+    });
+    const [open, picker] = browseButton(widget.c.label, widget.c.filter, false, null, (files) => openFile(files[0]));
+    open.textContent = 'Open project…';
+    open.setAttribute('aria-label', 'Open a project file');
+    open.id = id;
+    const saveButton = el('button', { type: 'button', text: 'Save project…', 'data-action': 'save-project' });
+    saveButton.addEventListener('click', () => {
+      const answer = page.quillon.saveProject(settingsOf(page.current));
+      $('messages').replaceChildren();
+      if (answer.error) {
+        say('message', answer.error);
+        return;
+      }
+      page.savedProject = answer.project;
+      save('animation.qla', answer.project, 'application/octet-stream');
+      status.textContent = 'Saved.';
+    });
+    widget.caption = el('span');
+    widget.focusable = open;
+    widget.get = () => undefined;
+    widget.node.append(el('div', { className: 'inline' }, [open, saveButton, status, picker]));
   }
 
   // A dialog of its own (the button's properties): its fields count once
@@ -327,6 +389,15 @@
     });
     widget.caption = el('span', { className: 'caption', text: c.label });
     widget.focusable = browse;
+    widget.set = (list) => {
+      rows.length = 0;
+      for (const item of list) {
+        add(typeof item === 'string' ? item : item.file);
+        if (typeof item === 'string') continue;
+        for (const p of rows[rows.length - 1].parts) if (item[p.c.key] !== undefined && p.set) p.set(item[p.c.key]);
+      }
+      render();
+    };
     widget.get = () => rows.map((row) => {
       if (!withFields) return row.file;
       const out = { file: row.file };
@@ -406,7 +477,7 @@
       scheduleLive();
     };
     for (const c of form.controls) {
-      if (c.kind === 'project') continue;  // a file on the disk: quillon-gen's and the desktop's
+      if (c.kind === 'project' && !page.quillon.openProject) continue;  // a module without projects
       const w = buildControl(c, form.name, changed);
       built.widgets.push(w);
       built.byKey.set(c.key, w);

@@ -380,6 +380,46 @@ TEST_F(WebPage, APickedImageGoesInByNameAndShowsThroughItsObjectUrl)
         << tab.evaluate("document.getElementById('live').srcdoc").toString().toStdString();
 }
 
+// A project opened in the page from the disk gives what quillon-gen gives
+// from the same file; one the page saves is the file quillon-gen saves.
+TEST_F(WebPage, ProjectsOpenAndSaveAsQuillonGenDoes)
+{
+    const char* editor = R"j({"width":"120","height":"90","loop":"2 times","frames":[{"file":"sun1.gif"},)j"
+                         R"j({"file":"sun2.gif","pause":"-1","transition":"slidein(3)","url":"next.html",)j"
+                         R"j("sound":"chime.au"},{"file":"sun3.gif","transition":"expand(r)"}]})j";
+    QTemporaryDir disk;
+    const QString file = disk.filePath("sun.qla");
+    QProcess gen;
+    gen.start(QString::fromUtf8(QUILLON_GEN_PATH), {"--save-project", file, "animation"});
+    ASSERT_TRUE(gen.waitForStarted(60000));
+    gen.write(editor);
+    gen.closeWriteChannel();
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString record = QString::fromUtf8(saved.readAll());
+
+    choose("animation");
+    const int root = tab.command("DOM.getDocument")["root"].toObject()["nodeId"].toInt();
+    const QJsonObject input = tab.command(
+        "DOM.querySelector", {{"nodeId", root}, {"selector", ".field[data-key=\"project\"] input[type=file]"}});
+    tab.command("DOM.setFileInputFiles", {{"files", QJsonArray{file}}, {"nodeId", input["nodeId"].toInt()}});
+    ASSERT_TRUE(tab.runUntil("document.querySelectorAll('.rows .row').length === 3", 20000));
+    tab.evaluate("document.getElementById('done').click(); true");
+    const QByteArray fromFile = QStringLiteral("{\"project\":\"%1\"}").arg(file).toUtf8();
+    EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(), runGen("animation", fromFile).out);
+
+    // Saved again from the form just opened, and from a form typed afresh.
+    tab.evaluate("document.querySelector('[data-action=\"save-project\"]').click(); true");
+    EXPECT_EQ(tab.evaluate("quillonPage.page.savedProject").toString(), record);
+    choose("animation");
+    tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") + "(" +
+                 editor + ")");
+    tab.evaluate("quillonPage.page.savedProject = ''; document.querySelector('[data-action=\"save-project\"]').click(); true");
+    EXPECT_EQ(tab.evaluate("quillonPage.page.savedProject").toString(), record);
+}
+
 // The live view plays the settings, and a changed field plays anew.
 TEST_F(WebPage, TheLiveViewPlaysAndFollowsTheForm)
 {
