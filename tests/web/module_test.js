@@ -45,6 +45,17 @@ const checks = [
     assert.ok(page.includes(tag), page);
     assert.ok(page.includes('quillon-player.js'), page);
   }],
+  ['projects saved and opened again through the module\'s file system', q => {
+    const settings = { width: '120', height: '90', loop: '3 times',
+                       frames: [{ file: 'sun1.gif', pause: '100', sound: 'chime.au' }, { file: 'Grüße.gif' }] };
+    const saved = q.saveProject(settings);
+    assert.ok(saved.project.startsWith('"120","90","3 times","sun1.gif|Grüße.gif","100|'), saved.project);
+    const opened = q.openProject(new TextEncoder().encode(saved.project), 'a.qla');
+    assert.deepStrictEqual(opened.settings.frames.map(f => [f.file, f.sound]),
+                           [['sun1.gif', 'chime.au'], ['Grüße.gif', 'null']]);
+    assert.strictEqual(opened.settings.loop, '3 times');
+    assert.deepStrictEqual(q.FS.readdir('/').filter(name => name.endsWith('.qla')), []);
+  }],
 ];
 
 const started = performance.now();
