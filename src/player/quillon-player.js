@@ -41,6 +41,15 @@
     return px + "px " + fontFamily(name);
   }
 
+  // The text's grapheme clusters, what a reader takes for one character: an
+  // emoji with its joiners and modifiers, a letter with its accents. Code
+  // points where the browser has no Intl.Segmenter.
+  function clusters(text) {
+    var s = String(text == null ? "" : text), I = typeof Intl === "object" && Intl.Segmenter;
+    return I ? Array.from(new I(undefined, { granularity: "grapheme" }).segment(s), function (g) { return g.segment; })
+      : Array.from(s);
+  }
+
   function splitLines(text) {
     return String(text == null ? "" : text).split(/\r\n|\r|\n/);
   }
@@ -199,6 +208,39 @@
     return (256 - s) * 16;
   }
 
+  // A Sun/NeXT .au sound: six big-endian words (".snd", data offset, data
+  // size, encoding, sample rate, channels), then the samples. Browsers play
+  // none of it, so the player decodes it for the Web Audio API. Gives
+  // {rate, channels: [Float32Array per channel]}; throws on what it cannot read.
+  function decodeAu(buffer) {
+    var v = new DataView(buffer), n = v.byteLength;
+    if (n < 24 || v.getUint32(0) !== 0x2e736e64) throw new Error("not an AU sound");
+    var offset = v.getUint32(4), size = v.getUint32(8), encoding = v.getUint32(12);
+    var rate = v.getUint32(16), count = v.getUint32(20);
+    var bytes = { 1: 1, 2: 1, 3: 2 }[encoding];
+    if (!bytes) throw new Error("AU encoding " + encoding + " is not played");
+    if (offset < 24 || offset > n || !rate || !count || count > 32) throw new Error("a broken AU header");
+    // 0xffffffff stands for "to the end"; a short file plays what it holds.
+    var frames = Math.floor(Math.min(size, n - offset) / bytes / count);
+    var channels = [];
+    for (var c = 0; c < count; c++) channels.push(new Float32Array(frames));
+    for (var i = 0, at = offset; i < frames; i++) {
+      for (c = 0; c < count; c++, at += bytes) {
+        channels[c][i] = encoding === 1 ? ulaw(v.getUint8(at)) / 32768
+          : encoding === 2 ? v.getInt8(at) / 128 : v.getInt16(at) / 32768;
+      }
+    }
+    return { rate: rate, channels: channels };
+  }
+
+  // G.711 mu-law expansion to a 16-bit sample: the byte is stored inverted;
+  // sign, a 3-bit exponent and a 4-bit mantissa, with the bias of 0x84.
+  function ulaw(b) {
+    b = ~b & 0xff;
+    var m = (((b & 0x0f) << 3) + 0x84 << ((b >> 4) & 7)) - 0x84;
+    return b & 0x80 ? -m : m;
+  }
+
   // ---- Scheduling: one loop for every player on the page ----
 
   var players = [];
@@ -255,15 +297,60 @@
 
   // ---- Page helpers ----
 
-  var soundAllowed = false;
+  var soundAllowed = false, audio = null, auSounds = {};
 
-  function playSound(file) {
-    if (!file || !soundAllowed || !root.Audio) return;
+  function isAu(file) {
+    return /\.au$/i.test(String(file).replace(/[?#].*$/, ""));
+  }
+
+  // An .au sound is fetched and decoded when its applet starts, to play at
+  // once through Web Audio when asked; other sounds go to an audio element.
+  function loadSound(file, who) {
+    if (!file || !isAu(file) || auSounds[file]) return auSounds[file];
+    var s = auSounds[file] = { sound: null, pending: false };
+    var r = new root.XMLHttpRequest();
+    r.open("GET", file);
+    r.responseType = "arraybuffer";
+    r.onload = function () { // a missing sound is as silent as an audio element's
+      if (r.status >= 400 || !r.response) return;
+      try {
+        s.sound = decodeAu(r.response);
+      } catch (e) { warn(who + ": cannot play " + file + ": " + e.message); }
+      if (s.pending) playSound(file, who);
+    };
+    r.send();
+    return s;
+  }
+
+  function playSound(file, who) {
+    if (!file || !soundAllowed) return;
+    if (!isAu(file)) {
+      try {
+        var a = new root.Audio(file);
+        var p = a.play();
+        if (p && p.catch) p.catch(function () {});
+      } catch (e) { /* a sound the browser cannot play is skipped */ }
+      return;
+    }
+    var Context = root.AudioContext || root.webkitAudioContext;
+    var s = loadSound(file, who);
+    if (!Context) return;
+    // Asked for again while it loads: played once, when it has come.
+    s.pending = !s.sound;
+    if (!s.sound) return;
     try {
-      var a = new root.Audio(file);
-      var p = a.play();
-      if (p && p.catch) p.catch(function () {});
-    } catch (e) { /* a sound the browser cannot play is skipped */ }
+      audio = audio || new Context();
+      if (audio.state === "suspended") audio.resume();
+      var d = s.sound;
+      if (!s.buffer) {
+        s.buffer = audio.createBuffer(d.channels.length, Math.max(1, d.channels[0].length), d.rate);
+        d.channels.forEach(function (samples, c) { s.buffer.getChannelData(c).set(samples); });
+      }
+      var src = audio.createBufferSource();
+      src.buffer = s.buffer;
+      src.connect(audio.destination);
+      src.start();
+    } catch (e) { warn(who + ": cannot play " + file + ": " + e.message); }
   }
 
   function warn(text) {
@@ -331,6 +418,26 @@
     return ctx;
   }
 
+  // Where each cluster of a line lies, [left, right] in CSS pixels from the
+  // line's start, as the browser lays the whole line out: shaped, and in
+  // right-to-left order where its script runs so.
+  function clusterSpans(line, parts, font) {
+    var doc = root.document, span = doc.createElement("span"), at = 0;
+    span.style.cssText = "position:absolute;left:0;top:0;visibility:hidden;white-space:pre;direction:ltr;" +
+      "letter-spacing:0;word-spacing:0;text-transform:none;font:" + font;
+    span.textContent = line;
+    (doc.body || doc.documentElement).appendChild(span);
+    var range = doc.createRange(), left = span.getBoundingClientRect().left;
+    var out = parts.map(function (c) {
+      range.setStart(span.firstChild, at);
+      range.setEnd(span.firstChild, at += c.length);
+      var r = range.getBoundingClientRect();
+      return [r.left - left, r.right - left];
+    });
+    span.parentNode.removeChild(span);
+    return out;
+  }
+
   function offscreen(w, h, scale) {
     var c = root.document.createElement("canvas");
     return { canvas: c, ctx: sized(c, w, h, scale) };
@@ -339,7 +446,9 @@
   // ---- The applets ----
 
   function typewriter(ctx, p, w, h, env) {
-    var text = splitLines(p.TEXT).join("\n");
+    var lines = splitLines(p.TEXT), parts = lines.map(clusters), spans = [];
+    // Each cluster is typed in turn, and each line break.
+    var length = parts.reduce(function (n, l) { return n + l.length; }, lines.length - 1);
     var speed = leadingNumber(p.SPEED, 100);
     if (!(speed >= 0)) speed = 100;
     var cycles = Math.floor(leadingNumber(p.CYCLE, 0));
@@ -351,12 +460,11 @@
     var hold = Math.max(2000, 10 * speed);
     var start = null, shown = -1;
     var lineHeight = Math.round(size * 1.25);
-    var lines = text.split("\n").length;
-    var top = Math.max(0, (h - lines * lineHeight) / 2);
+    var top = Math.max(0, (h - lines.length * lineHeight) / 2);
     return function (t, rest) { // at rest: the whole text, standing
       if (!image.settled) return Infinity;
       if (start === null && !rest) start = t;
-      var s = rest ? { count: text.length, done: true } : typedCount(t - start, text.length, speed, cycles, hold);
+      var s = rest ? { count: length, done: true } : typedCount(t - start, length, speed, cycles, hold);
       if (s.count !== shown) {
         shown = s.count;
         fill(ctx, bg, w, h);
@@ -364,42 +472,68 @@
         ctx.fillStyle = color;
         ctx.font = font;
         ctx.textBaseline = "top";
-        text.slice(0, shown).split("\n").forEach(function (line, i) {
+        ctx.direction = "ltr";
+        var left = shown, k = env.scale;
+        lines.forEach(function (line, i) {
+          var typed = Math.min(left, parts[i].length);
+          left -= parts[i].length + 1;
+          if (typed <= 0) return;
+          // The line is shaped whole, so that joined and right-to-left
+          // scripts read right; only its typed clusters' places show.
+          ctx.save();
+          if (typed < parts[i].length) {
+            spans[i] = spans[i] || clusterSpans(line, parts[i], font);
+            ctx.beginPath();
+            for (var j = 0; j < typed; j++) { // whole device pixels: no half-covered seams
+              var x = Math.floor((5 + spans[i][j][0]) * k) / k;
+              ctx.rect(x, 0, Math.ceil((5 + spans[i][j][1]) * k) / k - x, h);
+            }
+            ctx.clip();
+          }
           ctx.fillText(line, 5, top + i * lineHeight + (lineHeight - size) / 2);
+          ctx.restore();
         });
         env.playing();
       }
       if (s.done) return Infinity;
-      var elapsed = t - start, pass = text.length * speed + hold;
+      var elapsed = t - start, pass = length * speed + hold;
       var within = elapsed % pass;
-      var nextAt = shown < text.length ? (shown + 1) * speed : pass;
+      var nextAt = shown < length ? (shown + 1) * speed : pass;
       return t + Math.max(1, nextAt - within);
     };
   }
 
   function swirly(ctx, p, w, h, env) {
-    var lines = splitLines(p.TEXT);
+    var lines = splitLines(p.TEXT), parts = lines.map(clusters), spans = [];
     var size = leadingNumber(p.SIZE, 24) > 0 ? leadingNumber(p.SIZE, 24) : 24;
     var font = fontOf(p.FONT, p.SIZE, 24);
     var bg = parseColor(p.BGCOLOR, "#fff");
     var x0 = leadingNumber(p.XLOC, 5);
     var y0 = leadingNumber(p.YLOC, h / 2);
-    ctx.font = font;
-    var widths = lines.map(function (line) {
-      return line.split("").map(function (c) { return ctx.measureText(c).width; });
-    });
     return function (t) {
       fill(ctx, bg, w, h);
       ctx.font = font;
       ctx.textBaseline = "alphabetic";
+      ctx.direction = "ltr";
       var k = 0;
       lines.forEach(function (line, li) {
-        var x = x0, y = y0 + li * size * 1.2;
-        for (var i = 0; i < line.length; i++, k++) {
-          ctx.fillStyle = "hsl(" + Math.round((k * 24 - t * 0.18) % 360 + 360) % 360 + ",90%,45%)";
-          ctx.fillText(line.charAt(i), x, y);
-          x += widths[li][i];
-        }
+        spans[li] = spans[li] || clusterSpans(line, parts[li], font);
+        // The line shaped whole, painted by a gradient with a band of each
+        // cluster's colour over the cluster's place, left to right.
+        var bands = spans[li].map(function (b, i) {
+          return [b[0], b[1], "hsl(" + Math.round(((k + i) * 24 - t * 0.18) % 360 + 360) % 360 + ",90%,45%)"];
+        }).sort(function (a, b) { return a[0] - b[0]; });
+        k += parts[li].length;
+        var from = bands.length ? bands[0][0] : 0;
+        var width = bands.reduce(function (m, b) { return Math.max(m, b[1]); }, 0) - from;
+        if (!(width > 0)) return;
+        var g = ctx.createLinearGradient(x0 + from, 0, x0 + from + width, 0);
+        bands.forEach(function (b) {
+          g.addColorStop(Math.max(0, Math.min(1, (b[0] - from) / width)), b[2]);
+          g.addColorStop(Math.max(0, Math.min(1, (b[1] - from) / width)), b[2]);
+        });
+        ctx.fillStyle = g;
+        ctx.fillText(line, x0, y0 + li * size * 1.2);
       });
       env.playing();
       return t + 40;
@@ -439,17 +573,18 @@
     var valign = String(p.VTEXTALIGN || "center").toLowerCase();
     var highlight = Math.max(0, Math.floor(leadingNumber(p.HIGHLIGHT, 0)));
     var state = 0, over = false, down = false, drawn = -1;
+    sounds.forEach(function (f) { loadSound(f, env.name); });
     canvas.style.cursor = p.URL ? "pointer" : "default";
     canvas.addEventListener("mouseenter", function () {
       over = true;
-      playSound(entry(sounds, 0, false));
+      playSound(entry(sounds, 0, false), env.name);
       env.wake();
     });
     canvas.addEventListener("mouseleave", function () { over = down = false; env.wake(); });
     canvas.addEventListener("mousedown", function () { down = true; env.wake(); });
     canvas.addEventListener("mouseup", function () { down = false; env.wake(); });
     canvas.addEventListener("click", function () {
-      playSound(entry(sounds, 1, false));
+      playSound(entry(sounds, 1, false), env.name);
       openLink(p.URL, p.TARGET, env.name);
     });
     return function () {
@@ -506,6 +641,7 @@
       }
       return pic.canvas;
     }
+    a.frames.forEach(function (f) { loadSound(f.sound, env.name); });
     var index = 0, cycle = 0, phase = "start", until = 0, trans = null, waiting = null;
     function advance() {
       waiting = null;
@@ -533,7 +669,7 @@
     function show(t) {
       var f = a.frames[index];
       ctx.drawImage(picture(index), 0, 0, w, h);
-      playSound(f.sound);
+      playSound(f.sound, env.name);
       env.playing();
       canvas.title = f.url || "";
       if (f.pause === -1) { waiting = "click"; phase = "wait"; return Infinity; }
@@ -741,6 +877,27 @@
     virozirovaz25: animator, anfade: imageFade, tmapcube: imageCube, ripple: ripple, lake: lake
   };
 
+  var KIND_NAMES = {
+    zurodureze3: "typed text", colorswirl: "swirling text", clock1: "clock", vozuvurida3: "button",
+    virozirovaz25: "animation", anfade: "image fade", tmapcube: "turning cube", ripple: "rippling image", lake: "lake"
+  };
+
+  // What a screen reader calls the applet: its text, else the text of its
+  // own content, else what kind of applet it is.
+  function appletLabel(kind, p, fallback) {
+    var words = function (t) { return String(t || "").replace(/\s+/g, " ").trim(); };
+    var text = kind === "vozuvurida3" ? entry(splitList(p.TEXT), 0, false) : kind === "zurodureze3" || kind === "colorswirl" ? p.TEXT : "";
+    return words(text) || words(fallback) || KIND_NAMES[kind];
+  }
+
+  // Whether the applet takes the visitor somewhere: a button's or the lake's
+  // address, or any frame's of the animator.
+  function isLink(kind, p) {
+    if (kind === "vozuvurida3") return !!p.URL;
+    if (kind === "lake") return !!p.HREF;
+    return kind === "virozirovaz25" && readAnimator(p).frames.some(function (f) { return f.url; });
+  }
+
   function kindOf(code) {
     var k = String(code || "").trim().toLowerCase().replace(/\.class$/, "");
     return Object.prototype.hasOwnProperty.call(APPLETS, k) ? k : null;
@@ -782,6 +939,17 @@
     canvas.style.height = h + "px";
     canvas.className = "quillon-player";
     canvas.setAttribute("data-applet", kind);
+    // An image with a name to screen readers; a linked applet is a link that
+    // takes the focus and follows on Enter, as its click does.
+    var link = isLink(kind, params);
+    canvas.setAttribute("role", link ? "link" : "img");
+    canvas.setAttribute("aria-label", appletLabel(kind, params, applet.textContent));
+    if (link) {
+      canvas.tabIndex = 0;
+      canvas.addEventListener("keydown", function (e) {
+        if (e.key === "Enter") { e.preventDefault(); canvas.click(); }
+      });
+    }
     canvas.style.display = "none";
     var align = String(applet.getAttribute("align") || "").toLowerCase().replace(/\(.*$/, "");
     if (align === "left" || align === "right") canvas.style.cssFloat = align;
@@ -835,6 +1003,9 @@
   }
 
   function startAll() {
+    var css = root.document.createElement("style"); // a focus ring however the page styles its outlines
+    css.textContent = "canvas.quillon-player:focus-visible{outline:2px solid #1a5fb4!important;outline-offset:2px}";
+    (root.document.head || root.document.documentElement).appendChild(css);
     Array.prototype.forEach.call(root.document.getElementsByTagName("applet"), start);
   }
 
@@ -842,7 +1013,8 @@
     leadingNumber: leadingNumber, parseColor: parseColor, fontFamily: fontFamily, splitList: splitList,
     parseTransition: parseTransition, directionOf: directionOf, readAnimator: readAnimator,
     nextFrame: nextFrame, transitionOps: transitionOps, typedCount: typedCount, clockText: clockText,
-    fadeLevel: fadeLevel, fadeDuration: fadeDuration, kindOf: kindOf,
+    fadeLevel: fadeLevel, fadeDuration: fadeDuration, kindOf: kindOf, decodeAu: decodeAu, clusters: clusters,
+    appletLabel: appletLabel, isLink: isLink,
     linkAddress: linkAddress, fitsCanvas: fitsCanvas
   };
 

@@ -168,6 +168,93 @@ test("canvas size: a side up to 8192, an area up to 4096 x 4096", () => {
     assert.strictEqual(player.fitsCanvas(w, h), fits, w + "x" + h);
 });
 
+test("text is typed and coloured by grapheme cluster, code points without Intl.Segmenter", () => {
+  const table = [ // text, clusters, code points where they differ
+    ["Hi!", ["H", "i", "!"]],
+    ["e\u0301te\u0300", ["e\u0301", "t", "e\u0300"], ["e", "\u0301", "t", "e", "\u0300"]],
+    ["a\u{1F600}b", ["a", "\u{1F600}", "b"]],
+    ["\u{1F469}\u{1F3FD}\u200D\u{1F4BB}!", ["\u{1F469}\u{1F3FD}\u200D\u{1F4BB}", "!"],
+      ["\u{1F469}", "\u{1F3FD}", "\u200D", "\u{1F4BB}", "!"]],
+    ["\u{1F1EB}\u{1F1F7}\u{1F1EF}\u{1F1F5}", ["\u{1F1EB}\u{1F1F7}", "\u{1F1EF}\u{1F1F5}"],
+      ["\u{1F1EB}", "\u{1F1F7}", "\u{1F1EF}", "\u{1F1F5}"]],
+    ["\u0645\u0631\u062D\u0628\u0627", ["\u0645", "\u0631", "\u062D", "\u0628", "\u0627"]],
+    ["\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD", ["\u05E9\u05B8\u05C1", "\u05DC", "\u05D5\u05B9", "\u05DD"],
+      ["\u05E9", "\u05B8", "\u05C1", "\u05DC", "\u05D5", "\u05B9", "\u05DD"]],
+    ["ok \u0644\u0627 \u{1F44B}\u{1F3FF}", ["o", "k", " ", "\u0644", "\u0627", " ", "\u{1F44B}\u{1F3FF}"],
+      ["o", "k", " ", "\u0644", "\u0627", " ", "\u{1F44B}", "\u{1F3FF}"]],
+    ["", []], [null, []]];
+  for (const [text, expected] of table)
+    assert.deepStrictEqual(player.clusters(text), expected, JSON.stringify(text));
+  const segmenter = Intl.Segmenter;
+  delete Intl.Segmenter;
+  try {
+    for (const [text, joined, points] of table)
+      assert.deepStrictEqual(player.clusters(text), points || joined, "without Intl.Segmenter: " + JSON.stringify(text));
+  } finally {
+    Intl.Segmenter = segmenter;
+  }
+});
+
+test("names for screen readers, and which applets are links", () => {
+  for (const [kind, params, fallback, name, link] of [
+    ["zurodureze3", { TEXT: "Hello\n  world" }, "old text", "Hello world", false],
+    ["colorswirl", { TEXT: "" }, " Swirl\n here ", "Swirl here", false],
+    ["vozuvurida3", { TEXT: "Home|Go home|Going", URL: "index.html" }, "", "Home", true],
+    ["vozuvurida3", { TEXT: "null|x" }, "", "button", false],
+    ["lake", { HREF: "x.html" }, "A lake", "A lake", true],
+    ["lake", {}, "", "lake", false],
+    ["virozirovaz25", { FRAMES: "a.gif|b.gif", URLS: "null|b.html" }, "", "animation", true],
+    ["virozirovaz25", { FRAMES: "a.gif|b.gif", URLS: "|null" }, "Our logo", "Our logo", false],
+    ["clock1", {}, "", "clock", false], ["anfade", {}, "", "image fade", false]]) {
+    assert.strictEqual(player.appletLabel(kind, params, fallback), name, kind + " " + JSON.stringify(params));
+    assert.strictEqual(player.isLink(kind, params), link, kind + " " + JSON.stringify(params));
+  }
+});
+
+// An AU file: the six header words, then the data bytes.
+const au = (words, data) => {
+  const b = Buffer.alloc(Math.max(4 * words.length, words[1] + data.length));
+  words.forEach((w, i) => b.writeUInt32BE(w, 4 * i));
+  Buffer.from(data).copy(b, words[1]);
+  return b.buffer.slice(b.byteOffset, b.byteOffset + b.length);
+};
+const SND = 0x2e736e64;
+
+test("AU sounds: mu-law, 8-bit and 16-bit linear, in 16-bit steps per channel", () => {
+  const samples = bytes => {
+    const d = player.decodeAu(bytes);
+    return [d.rate, d.channels.map(c => Array.from(c, x => Math.round(x * 32768) || 0))];
+  };
+  for (const [name, words, data, expected] of [
+    ["mu-law", [SND, 24, 6, 1, 8000, 1], [0xff, 0x00, 0x80, 0x7f, 0xfe, 0x70], [8000, [[0, -32124, 32124, 0, 8, -120]]]],
+    ["mu-law with notes after the header", [SND, 32, 2, 1, 8000, 1, 0x41424344, 0], [0x8f, 0x0f], [8000, [[16764, -16764]]]],
+    ["8-bit linear", [SND, 24, 4, 2, 11025, 1], [0x00, 0x7f, 0x80, 0xff], [11025, [[0, 32512, -32768, -256]]]],
+    ["16-bit big-endian, two channels", [SND, 24, 8, 3, 22050, 2], [0x00, 0x01, 0x80, 0x00, 0x7f, 0xff, 0xff, 0xff],
+      [22050, [[1, 32767], [-32768, -1]]]],
+    ["size 0xffffffff: to the end", [SND, 24, 0xffffffff, 3, 8000, 1], [0x12, 0x34, 0xff, 0xfe], [8000, [[0x1234, -2]]]],
+    ["size beyond the end, an odd byte over", [SND, 24, 100, 3, 8000, 1], [0x00, 0x10, 0x00], [8000, [[16]]]],
+    ["size shorter than the data", [SND, 24, 1, 2, 8000, 1], [0x40, 0x40], [8000, [[16384]]]],
+    ["no samples", [SND, 24, 0, 1, 8000, 1], [], [8000, [[]]]]])
+    assert.deepStrictEqual(samples(au(words, data)), expected, name);
+});
+
+test("AU sounds the player cannot read are refused", () => {
+  const header = [SND, 24, 4, 1, 8000, 1];
+  for (const [name, bytes, message] of [
+    ["shorter than a header", au(header, []).slice(0, 23), /not an AU/],
+    ["another magic", au([0x2e736e65, 24, 4, 1, 8000, 1], [1, 2, 3, 4]), /not an AU/],
+    ["a WAV file", new TextEncoder().encode("RIFF....WAVEfmt ....................").buffer, /not an AU/],
+    ["32-bit linear", au([SND, 24, 4, 5, 8000, 1], [1, 2, 3, 4]), /encoding 5/],
+    ["A-law", au([SND, 24, 4, 27, 8000, 1], [1, 2, 3, 4]), /encoding 27/],
+    ["data offset inside the header", au([SND, 16, 4, 1, 8000, 1, 0], [1]), /broken/],
+    ["no channels", au([SND, 24, 4, 1, 8000, 0], [1, 2]), /broken/],
+    ["no sample rate", au([SND, 24, 4, 1, 0, 1], [1, 2]), /broken/]])
+    assert.throws(() => player.decodeAu(bytes), message, name);
+  const past = new DataView(au([SND, 24, 4, 1, 8000, 1], []));
+  past.setUint32(4, 40);
+  assert.throws(() => player.decodeAu(past.buffer), /broken/, "data offset past the end");
+});
+
 let failed = 0;
 for (const [name, fn] of tests) {
   try {
