@@ -5,6 +5,7 @@
 set -euo pipefail
 
 core_packages=(build-essential cmake ninja-build ccache nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev nodejs)
+core_packages+=(terser)  # the player's size test minifies with it
 gui_packages=(qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxkbcommon-dev xvfb xauth x11-utils imagemagick fonts-dejavu-core chromium
               desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
               libfontconfig-dev valgrind)  # valgrind: the start-up benchmark's instruction counts
