@@ -414,9 +414,11 @@
     let set = null;
     for (const w of widgets) {
       const group = w.c.group || '';
-      // A control that is its frame (a radio group, a list) needs no frame around it.
+      // A control that is its frame (a radio group, a list) needs no frame
+      // around it; the controls after it in that frame join it.
       if (!group || group === w.c.label) {
-        set = null;
+        set = group ? w.node.querySelector('fieldset') : null;
+        if (set) set.dataset.group = group;
         out.push(w.node);
         continue;
       }
@@ -447,6 +449,11 @@
       if (!shown) continue;
       w.caption.textContent = shown.label;
       if (w.range && chooserChanged === chooser) w.range(shown.min, shown.max, shown.start);
+    }
+    // A frame whose controls are all hidden goes with them.
+    for (const set of built.node.querySelectorAll('fieldset[data-group]')) {
+      const fields = [...set.querySelectorAll(':scope > .field')];
+      if (fields.length) set.classList.toggle('hidden', fields.every((f) => f.classList.contains('hidden')));
     }
   }
 
@@ -546,6 +553,16 @@
     return out;
   }
 
+  // The live view plays a page again on every change: its dialogs (the
+  // password page's prompt) stay silent, and it cannot send this page back.
+  const kGuard = '<script>window.alert = function () {}; window.confirm = function () { return false; };' +
+    'window.prompt = function () { return null; }; history.back = function () {}; history.go = function () {};</script>';
+
+  function guarded(html) {
+    const head = /<head[^>]*>/i.exec(html);
+    return head ? html.slice(0, head.index + head[0].length) + kGuard + html.slice(head.index + head[0].length) : kGuard + html;
+  }
+
   let liveTimer = 0;
   function scheduleLive(delay) {
     clearTimeout(liveTimer);
@@ -557,7 +574,7 @@
     const answer = page.quillon.generate(page.current.form.name, settingsOf(page.current), true);
     const live = $('live');
     if (answer.html !== undefined) {
-      live.srcdoc = withObjectUrls(answer.html);
+      live.srcdoc = guarded(withObjectUrls(answer.html));
     } else {
       const why = answer.refusal || answer.error || '';
       live.srcdoc = '<!DOCTYPE html><p style="font:13px sans-serif;color:#666">Nothing to play yet. ' +

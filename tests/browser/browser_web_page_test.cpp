@@ -420,6 +420,20 @@ TEST_F(WebPage, ProjectsOpenAndSaveAsQuillonGenDoes)
     EXPECT_EQ(tab.evaluate("quillonPage.page.savedProject").toString(), record);
 }
 
+// The password page asks at once and sends a wrong answer back: in the
+// live view it stays silent and leaves this page where it is.
+TEST_F(WebPage, TheLiveViewKeepsThePasswordPageQuiet)
+{
+    choose("password");
+    typeIn(R"j({"password":"bluebird","address":"members.html"})j");
+    const QString live = "document.getElementById('live').contentDocument";
+    ASSERT_TRUE(tab.runUntil(live + ".body && " + live + ".body.textContent.includes('password protected')", 20000));
+    tab.run(1000);
+    EXPECT_TRUE(tab.evaluate("location.pathname.endsWith('/index.html')").toBool())
+        << tab.evaluate("location.href").toString().toStdString();
+    EXPECT_TRUE(tab.evaluate(live + ".body.textContent.includes('password protected')").toBool());
+}
+
 // The live view plays the settings, and a changed field plays anew.
 TEST_F(WebPage, TheLiveViewPlaysAndFollowsTheForm)
 {
