@@ -158,6 +158,23 @@
     return { what: what, x: x, y: y, w: w, h: h };
   }
 
+  // Rectangles as [left, top, right, bottom]: `r` within the w x h box, and
+  // the parts of `a` outside `b`, as at most four rectangles.
+  function clip(r, w, h) {
+    return [Math.max(0, r[0]), Math.max(0, r[1]), Math.min(w, r[2]), Math.min(h, r[3])];
+  }
+
+  function minus(a, b) {
+    if (a[2] <= a[0] || a[3] <= a[1]) return [];
+    if (b[2] <= b[0] || b[3] <= b[1] || b[0] >= a[2] || b[2] <= a[0] || b[1] >= a[3] || b[3] <= a[1]) return [a];
+    var out = [], y0 = Math.max(a[1], b[1]), y1 = Math.min(a[3], b[3]);
+    if (b[1] > a[1]) out.push([a[0], a[1], a[2], b[1]]);
+    if (b[3] < a[3]) out.push([a[0], b[3], a[2], a[3]]);
+    if (b[0] > a[0]) out.push([a[0], y0, b[0], y1]);
+    if (b[2] < a[2]) out.push([b[2], y0, a[2], y1]);
+    return out;
+  }
+
   // How many characters of the text stand at `elapsed` ms: one per `speed`
   // ms, the whole text for `hold` ms, then again from the start; after
   // `cycles` passes (0: for ever) the whole text stays.
@@ -671,7 +688,7 @@
       ctx.drawImage(picture(index), 0, 0, w, h);
       playSound(f.sound, env.name);
       env.playing();
-      canvas.title = f.url || "";
+      if (canvas.title !== (f.url || "")) canvas.title = f.url || ""; // a change costs the page a style pass
       if (f.pause === -1) { waiting = "click"; phase = "wait"; return Infinity; }
       if (f.pause === -2) { waiting = "pointer"; phase = "wait"; return Infinity; }
       phase = "pause";
@@ -697,20 +714,33 @@
             ["slidein", "slideout", "scroll", "expand", "shrink", "squish", "shutter"].indexOf(trans.name) < 0) {
           return show(t);
         }
-        var from = picture(trans.from), to = picture(index);
-        // What stands from the last frame is not drawn again: the old
-        // picture under a sliding or closing one covers more each frame.
-        var keep = trans.drawn && (trans.name === "slidein" || (trans.name === "shutter" && k < 0.5));
-        trans.drawn = true;
-        transitionOps(trans.name, trans.dir, Math.max(0, k), w, h).forEach(function (o) {
-          if (keep && o.what === "old" && o.x === 0 && o.y === 0) return;
-          if (o.what === "bg") {
-            ctx.fillStyle = a.background;
-            ctx.fillRect(o.x, o.y, o.w, o.h);
-          } else if (o.w >= 1 && o.h >= 1) {
-            ctx.drawImage(o.what === "old" ? from : to, Math.round(o.x), Math.round(o.y), Math.ceil(o.w), Math.ceil(o.h));
-          }
+        var from = picture(trans.from), to = picture(index), s = env.scale;
+        var ops = transitionOps(trans.name, trans.dir, Math.max(0, k), w, h);
+        var pic = function (o) { return o.what === "old" ? from : to; };
+        if (trans.name === "scroll" || trans.name === "squish") { // both pictures move
+          ops.forEach(function (o) {
+            if (o.w >= 1 && o.h >= 1) ctx.drawImage(pic(o), Math.round(o.x), Math.round(o.y), Math.ceil(o.w), Math.ceil(o.h));
+          });
+          return t;
+        }
+        // One picture stands under the moving one (or the shutter): drawn
+        // whole at first, then only where it has been uncovered since.
+        var base = ops[0], top = ops[1], shutter = trans.name === "shutter";
+        var at = [Math.floor(top.x), Math.floor(top.y), Math.ceil(top.x + top.w), Math.ceil(top.y + top.h)];
+        var area = shutter ? [ops[3].w, top.h, w - ops[3].w, h - top.h] // the shutter's opening
+          : top.w >= 1 && top.h >= 1 ? clip(at, w, h) : [0, 0, 0, 0];
+        var last = trans.last && trans.last.what === base.what ? trans.last.area : null;
+        trans.last = { what: base.what, area: area };
+        (!last ? [[0, 0, w, h]] : shutter ? minus(area, last) : minus(last, area)).forEach(function (r) {
+          var rw = r[2] - r[0], rh = r[3] - r[1];
+          ctx.drawImage(pic(base), r[0] * s, r[1] * s, rw * s, rh * s, r[0], r[1], rw, rh);
         });
+        if (shutter) {
+          ctx.fillStyle = a.background;
+          minus(last || [0, 0, w, h], area).forEach(function (r) { ctx.fillRect(r[0], r[1], r[2] - r[0], r[3] - r[1]); });
+        } else if (area[2] > area[0]) {
+          ctx.drawImage(pic(top), at[0], at[1], at[2] - at[0], at[3] - at[1]);
+        }
         return t;
       }
       return Infinity;
@@ -1012,7 +1042,7 @@
   var api = {
     leadingNumber: leadingNumber, parseColor: parseColor, fontFamily: fontFamily, splitList: splitList,
     parseTransition: parseTransition, directionOf: directionOf, readAnimator: readAnimator,
-    nextFrame: nextFrame, transitionOps: transitionOps, typedCount: typedCount, clockText: clockText,
+    nextFrame: nextFrame, transitionOps: transitionOps, minus: minus, typedCount: typedCount, clockText: clockText,
     fadeLevel: fadeLevel, fadeDuration: fadeDuration, kindOf: kindOf, decodeAu: decodeAu, clusters: clusters,
     appletLabel: appletLabel, isLink: isLink,
     linkAddress: linkAddress, fitsCanvas: fitsCanvas

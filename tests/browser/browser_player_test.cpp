@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +16,11 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -743,6 +746,90 @@ TEST(BrowserPlayer, StillPicturesAreNotPaintedAgain)
     EXPECT_LE(seen["clock"].toInt(), 2);
     EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
 }
+
+// The animator's canvas sorted by colour: the red first frame, the blue
+// second, the white background, anything else; and the box each of red
+// and blue covers.
+const char* const kColours = R"((function () {
+    var c = document.querySelector("canvas.quillon-player");
+    var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    var n = {red: 0, blue: 0, white: 0, other: 0}, box = {red: [1e9, 1e9, -1, -1], blue: [1e9, 1e9, -1, -1]};
+    for (var i = 0; i < d.length; i += 4) {
+      var k = d[i] > 2 * d[i + 2] ? "red" : d[i + 2] > 2 * d[i] ? "blue" : d[i] > 200 && d[i + 1] > 200 && d[i + 2] > 200 ? "white" : "other";
+      n[k]++;
+      if (box[k]) {
+        var x = (i / 4) % c.width, y = Math.floor(i / 4 / c.width), b = box[k];
+        box[k] = [Math.min(b[0], x), Math.min(b[1], y), Math.max(b[2], x), Math.max(b[3], y)];
+      }
+    }
+    n.redBox = (box.red[2] - box.red[0] + 1) * (box.red[3] - box.red[1] + 1);
+    n.blueBox = (box.blue[2] - box.blue[0] + 1) * (box.blue[3] - box.blue[1] + 1);
+    return n;
+  })())";
+
+struct PartsCase {
+    const char* transition;
+    const char* box;   // the colour that fills a box, or "either"
+    const char* rest;  // the colour of every other pixel
+};
+
+void PrintTo(const PartsCase& c, std::ostream* os)
+{
+    *os << c.transition;
+}
+
+class BrowserTransitionParts : public ::testing::TestWithParam<PartsCase> {};
+
+// Drawn in parts, each frame of a transition is still whole: the picture
+// moving over the other (or the shutter's opening) fills one box, and the
+// rest is all the other picture (or the background); nothing is left over
+// from an earlier frame.
+TEST_P(BrowserTransitionParts, EveryFrameShowsTheWholePicture)
+{
+    const PartsCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(makePicture(dir, {"one.png", QColor(220, 30, 30), 120, 90}));
+    ASSERT_NO_FATAL_FAILURE(makePicture(dir, {"two.png", QColor(30, 30, 220), 120, 90}));
+    ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, QString(R"t(
+<applet code="virozirovaz25.class" width=120 height=90><param name=frames value="one.png|two.png">
+<param name=pauses value="500|-1"><param name=transitions value="%1|"><param name=bgcolors value="255,255,255">a</applet>
+)t").arg(c.transition).toUtf8().constData()));
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
+    ASSERT_NO_FATAL_FAILURE(page.open());
+    ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
+    ASSERT_TRUE(page.runUntil(R"(document.querySelector("canvas.quillon-player").style.display !== "none")", 2000));
+    std::set<int> coming;  // how much of the new picture shows, part way
+    for (int step = 0; step < 40; ++step) {
+        page.run(45);
+        const QJsonObject n = page.evaluate(kColours).toObject();
+        const int red = n["red"].toInt(), blue = n["blue"].toInt();
+        const bool both = red > 0 && blue > 0;
+        if (blue > 0 && blue < 120 * 90)
+            coming.insert(blue);
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + QJsonDocument(n).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_EQ(n["other"].toInt(), 0);
+        QString box = c.box;
+        if (box == "either") {
+            EXPECT_FALSE(both) << "the old frame left under the shutter";
+            box = blue > 0 ? "blue" : "red";
+        }
+        EXPECT_EQ(n[box].toInt() == 0 ? 0 : n[box + "Box"].toInt(), n[box].toInt()) << "the " << box.toStdString()
+                                                                                      << " picture is not one box";
+        EXPECT_EQ(n[box].toInt() + n[c.rest].toInt(), 120 * 90);
+    }
+    EXPECT_GE(coming.size(), 3u) << "the new picture did not come in step by step";
+    EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, BrowserTransitionParts,
+                         ::testing::Values(PartsCase{"slidein(r)", "blue", "red"}, PartsCase{"expand(r)", "blue", "red"},
+                                           PartsCase{"slideout(r)", "red", "blue"}, PartsCase{"shrink(r)", "red", "blue"},
+                                           PartsCase{"shutter", "either", "white"}),
+                         [](const auto& info) {
+                             return QString(info.param.transition).remove(QRegularExpression("\\W")).toStdString();
+                         });
 
 }  // namespace
 }  // namespace quillon

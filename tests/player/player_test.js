@@ -255,6 +255,30 @@ test("AU sounds the player cannot read are refused", () => {
   assert.throws(() => player.decodeAu(past.buffer), /broken/, "data offset past the end");
 });
 
+test("a rectangle less another: its parts outside, as at most four rectangles", () => {
+  const table = [ // a, b, parts
+    [[0, 0, 10, 10], [20, 0, 30, 10], [[0, 0, 10, 10]]],   // apart
+    [[0, 0, 10, 10], [-1, -1, 11, 11], []],                // covered
+    [[0, 0, 10, 10], [5, 0, 15, 10], [[0, 0, 5, 10]]],     // a strip is left
+    [[0, 0, 10, 10], [2, 3, 8, 7], [[0, 0, 10, 3], [0, 7, 10, 10], [0, 3, 2, 7], [8, 3, 10, 7]]],
+    [[0, 0, 0, 10], [2, 3, 8, 7], []],                     // nothing less anything
+    [[0, 0, 10, 10], [5, 5, 5, 9], [[0, 0, 10, 10]]]       // less nothing
+  ];
+  for (const [a, b, parts] of table) assert.deepStrictEqual(player.minus(a, b), parts, JSON.stringify([a, b]));
+  // Any two: every point of a is in exactly one part or in b, and no part reaches outside a.
+  let seed = 7;
+  const r = () => (seed = (seed * 1103515245 + 12345) % 2147483648) % 12;
+  const inside = (p, x, y) => x >= p[0] && x < p[2] && y >= p[1] && y < p[3];
+  for (let n = 0; n < 500; n++) {
+    const a = [r(), r(), r(), r()], b = [r(), r(), r(), r()], parts = player.minus(a, b);
+    const bHas = (x, y) => b[2] > b[0] && b[3] > b[1] && inside(b, x, y);
+    for (let x = 0; x < 12; x++) for (let y = 0; y < 12; y++) {
+      const times = parts.filter(p => inside(p, x, y)).length;
+      assert.strictEqual(times, inside(a, x, y) && !bHas(x, y) ? 1 : 0, JSON.stringify([a, b, x, y]));
+    }
+  }
+});
+
 let failed = 0;
 for (const [name, fn] of tests) {
   try {
