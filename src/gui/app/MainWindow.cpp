@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -47,6 +48,42 @@ private:
     std::function<void()> onBackground_;
 };
 
+// A chooser button opens a modal window; pressed through its accessible
+// interface it clicks later, so the assistive tool's call is answered at
+// once instead of when the window closes.
+constexpr const char* kChooserButton = "quillonChooserButton";
+
+class ChooserButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ChooserButtonAccessible(QToolButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (widget()->isEnabled())
+            QMetaObject::invokeMethod(static_cast<QToolButton*>(widget()), &QToolButton::click, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+QAccessibleInterface* chooserButtonAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("QToolButton") && object->property(kChooserButton).toBool())
+        return new ChooserButtonAccessible(static_cast<QToolButton*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ui::AppContext& context) : context_(context)
@@ -71,11 +108,17 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     headingColors.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xff));
     heading->setPalette(headingColors);
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(chooserButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
     for (const auto& applet : applets()) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QString::fromLatin1(applet.button));
+        button->setProperty(kChooserButton, true);
         button->setIcon(ui::picture(QString::fromLatin1(applet.picture)));
         button->setIconSize(QSize(56, 56));
         button->setFixedSize(76, 76);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,7 +130,14 @@ ImagePicker::ImagePicker(PickerContext context, const Labels& labels, QWidget* p
     layout->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     layout->addWidget(foldersLabel);
     layout->addWidget(folders_);
-    layout->addWidget(drives_);
+    // Over AT-SPI a box is named by the entry it shows: only a caption says
+    // what it is for.
+    auto* drivesLabel = new QLabel(tr("Drive:"), this);
+    drivesLabel->setBuddy(drives_);
+    auto* driveRow = new QHBoxLayout;
+    driveRow->addWidget(drivesLabel);
+    driveRow->addWidget(drives_, 1);
+    layout->addLayout(driveRow);
 }
 
 bool ImagePicker::eventFilter(QObject* watched, QEvent* event)
