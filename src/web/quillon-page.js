@@ -367,7 +367,10 @@
     function add(file) {
       const row = { file, open: false, parts: [] };
       if (withFields) {
-        row.parts = c.fields.filter((f) => f !== fileField).map((f) => buildControl(f, hint + '-' + c.key, fire));
+        row.parts = c.fields.filter((f) => f !== fileField).map((f) => buildControl(f, hint + '-' + c.key, (part) => {
+          checkRowField(c.key, row.file, part);
+          fire();
+        }));
         row.panel = el('div', { className: 'row-properties', role: 'group', 'aria-label': 'Properties of ' + file }, groupNodes(row.parts));
       }
       rows.push(row);
@@ -462,11 +465,21 @@
   // The engine runs the check, on the one key alone.
   function checkField(built, w) {
     if (!w.c.check || !built.widgets.includes(w)) return;
+    speakCheck(w, built.form.name, { [w.c.key]: w.get() }, w.c.key);
+  }
+
+  // The same for a row's field (a frame's pause), run on that row alone.
+  function checkRowField(rowsKey, file, w) {
+    if (!w.c.check || !page.current) return;
+    speakCheck(w, page.current.form.name, { [rowsKey]: [{ file, [w.c.key]: w.get() }] }, rowsKey + '[0].' + w.c.key);
+  }
+
+  function speakCheck(w, generator, probe, name) {
     for (const n of w.node.querySelectorAll('.note')) n.remove();
     const input = w.focusable;
     input.removeAttribute('aria-invalid');
-    const answer = page.quillon.generate(built.form.name, { [w.c.key]: w.get() }, false);
-    const prefix = w.c.key + ': ';
+    const answer = page.quillon.generate(generator, probe, false);
+    const prefix = name + ': ';
     const found = [answer.refusal || '', ...(answer.warnings || [])].find((m) => m.startsWith(prefix));
     if (!found) return;
     const noteId = newId('note');

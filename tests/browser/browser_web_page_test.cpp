@@ -293,22 +293,42 @@ TEST_F(WebPage, EachCheckSpeaksAsItsFieldChanges)
         {"typewriter", "speed", "-1", true},
         {"animation", "width", "-4", false},
         {"animation", "height", "0", false},
+        {"animation", "frames[0].pause", "-5", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.generator) + " " + c.key + " " + c.value);
-        const QByteArray settings = QStringLiteral("{\"%1\":\"%2\"}").arg(c.key, c.value).toUtf8();
+        // A frame's field is checked on its row: one frame of that file.
+        const bool row = QString::fromLatin1(c.key).startsWith("frames[0].");
+        const QString key = row ? QString::fromLatin1(c.key).mid(10) : QString::fromLatin1(c.key);
+        const QByteArray settings =
+            (row ? QStringLiteral("{\"frames\":[{\"file\":\"a.gif\",\"%1\":\"%2\"}]}")
+                 : QStringLiteral("{\"%1\":\"%2\"}"))
+                .arg(key, c.value)
+                .toUtf8();
         const GenRun cli = runGen(QString::fromLatin1(c.generator), settings);
         // quillon-gen names the key before the message; a warning says so first.
         const QString said = QString(c.empties ? "" : "warning: ") + c.key + ": ";
         const qsizetype at = cli.err.indexOf(said);
         ASSERT_GE(at, 0) << cli.err.toStdString();
-        const QString message = cli.err.mid(at + said.size()).section('\n', 0, 0);
+        // The message runs to the line end of its own; its inner line breaks are CR LF.
+        QString message = cli.err.mid(at + said.size());
+        for (qsizetype end = message.indexOf('\n'); end >= 0; end = message.indexOf('\n', end + 1)) {
+            if (end == 0 || message[end - 1] != '\r') {
+                message.truncate(end);
+                break;
+            }
+        }
 
         choose(QString::fromLatin1(c.generator));
-        const QString field = QStringLiteral("document.querySelector('.field[data-key=\"%1\"] input')").arg(c.key);
+        if (row) {
+            tab.evaluate("document.querySelector('input[id$=\"-name\"]').value = 'a.gif';"
+                         "[...document.querySelectorAll('#form button')].find((b) => b.textContent === 'Add').click();"
+                         "document.querySelector('[data-action=\"properties\"]').click(); true");
+        }
+        const QString field = QStringLiteral("document.querySelector('.field[data-key=\"%1\"] input')").arg(key);
         tab.evaluate(field + ".value = '" + c.value + "';" + field +
                      ".dispatchEvent(new Event('input', {bubbles: true})); true");
-        EXPECT_EQ(text(QStringLiteral(".field[data-key=\"%1\"] .note").arg(c.key)), message);
+        EXPECT_EQ(text(QStringLiteral(".field[data-key=\"%1\"] .note").arg(key)), message);
         EXPECT_EQ(tab.evaluate(field + ".value").toString(), c.empties ? QString() : QString::fromLatin1(c.value));
     }
 }
