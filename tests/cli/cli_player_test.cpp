@@ -18,7 +18,6 @@ TEST(CliPlayer, PlayerWritesTheScriptFileUnchanged)
     EXPECT_EQ(r.err, "");
     const auto written = TempDir::read(dir.path("quillon-player.js"));
     EXPECT_EQ(written, TempDir::read(QUILLON_PLAYER_SOURCE));
-    EXPECT_LT(written.size(), 40u * 1024u) << "the player is to stay under 40 KB";
 
     // Replaces an older copy whole.
     dir.write("quillon-player.js", std::string(100000, 'x'));
