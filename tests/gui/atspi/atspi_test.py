@@ -37,9 +37,11 @@ WAIT_LIMIT_S = 180
 #   swatches colour buttons it shows
 #   before   steps in the opener before the press: ("select", list, row)
 #            selects a row of a list or table, ("type", box, text) fills a
-#            box, ("press", button) presses
+#            box, ("keys", box, text) types into it, ("press", button) presses
 #   pages    the buttons that step through the window's further pages, in turn
 #   static   what takes the focus yet is rightly heard as static text
+#   before_close, opener_shows  steps before the close, and a name the
+#            opener then shows
 #   choose   the caption of a box whose every entry shows other controls,
 #            walked entry by entry from the keyboard
 WINDOWS = [
@@ -53,8 +55,9 @@ WINDOWS = [
          swatches=2),
     # Qt's own colour dialog: its colour grids are heard as fillers that take
     # the focus; the same colours are reached through its named boxes.
-    dict(name="colour", opener="typewriter", press="Text Color: none chosen", title="Select Color", close="Cancel",
-         static=["Basic colors", "Custom colors"]),
+    dict(name="colour", opener="typewriter", press="Text Color: none chosen", title="Select Color", close="OK",
+         static=["Basic colors", "Custom colors"], before_close=[("keys", "HTML:", "#0a141e")],
+         opener_shows="Text Color: 10,20,30"),
     # Done with the clock's own defaults: the advice, then the code.
     dict(name="preview", opener="clock", press="Done", answer=("Quillon 3.0", "OK"), title="Code Preview Box",
          close="Close", before=[("type", "Applet Width:", "200"), ("type", "Applet Height:", "40")]),
@@ -265,7 +268,10 @@ class Program:
         if "Press" not in names:
             raise Failed('"%s" cannot be pressed: %s' % (name, names))
         # An action must be answered at once, whatever window it opens.
-        button.queryAction().doAction(names.index("Press"))
+        try:
+            button.queryAction().doAction(names.index("Press"))
+        except GLib.GError as e:
+            raise Failed('"%s" left its Press unanswered: %s' % (name, e.message))
 
     def select(self, window, name, row):
         view = wait_for('list "%s" in "%s"' % (name, window.name), lambda: find_showing(window, name))
@@ -304,9 +310,17 @@ class Program:
         for step in steps:
             if step[0] == "select":
                 self.select(window, step[1], step[2])
-            elif step[0] == "type":
+            elif step[0] in ("type", "keys"):
                 box = wait_for('the box "%s"' % step[1], lambda: find_showing(window, step[1], FOCUS_ROLES))
-                box.queryEditableText().setTextContents(step[2])
+                if step[0] == "type":
+                    box.queryEditableText().setTextContents(step[2])
+                    continue
+                # Typed on the keyboard, for a box that follows only what a user types.
+                box.queryEditableText().setTextContents("")
+                box.queryAction().doAction(actions(box).index("SetFocus"))
+                wait_for('the focus in "%s"' % step[1], lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+                pyatspi.Registry.generateKeyboardEvent(0, step[2], pyatspi.KEY_STRING)
+                wait_for('"%s" in "%s"' % (step[2], step[1]), lambda: box.queryText().getText(0, -1) == step[2])
             else:
                 self.press(window, step[1])
 
@@ -347,8 +361,9 @@ def check_window(path, case, shots):
     program = None
     try:
         program = Program(path, workdir, shots)
-        window = None
+        window = opener = None
         for step in chain(case):
+            opener = window
             if step["opener"] is None:
                 window = wait_for('"%s"' % step["title"], lambda: program.window_titled(step["title"]))
                 continue
@@ -387,8 +402,12 @@ def check_window(path, case, shots):
             problems.append("%s: colour buttons %s, wanted %d" % (case["name"], sorted(swatches),
                                                                   case.get("swatches", 0)))
         if case.get("close"):
+            program.run_steps(window, case.get("before_close", []))
             program.press(window, case["close"])
             wait_for('"%s" to close' % case["title"], lambda: not program.window_titled(case["title"]))
+        if case.get("opener_shows"):
+            wait_for('"%s" in "%s"' % (case["opener_shows"], opener.name),
+                     lambda: find_showing(opener, case["opener_shows"]))
     except (Failed, GLib.GError) as e:
         problems.append("%s: %s" % (case["name"], e))
     finally:
