@@ -46,9 +46,9 @@ WAIT_LIMIT_S = 180
 #            walked entry by entry from the keyboard
 WINDOWS = [
     dict(name="main", opener=None, press=None, title="Quillon 3.0", close=None),
-    # Opened from its menu with the keyboard, as a listener does: a menu
-    # entry's Press action runs the window before it answers.
-    # Its contact lines take the focus on a click, to be selected and copied.
+    # Opened from its menu with the keyboard, as a listener does (a menu
+    # entry's Press runs the window before it answers). Its contact lines
+    # take the focus on a click, to be selected and copied.
     dict(name="about", opener="main", menu=("Help", "a"), title="About Quillon", close="OK",
          static=["support@quillon.example", "http://www.quillon.example/"]),
     dict(name="typewriter", opener="main", press="Typewriter Applet", title="Typewriter Text", close="Cancel",
@@ -58,15 +58,15 @@ WINDOWS = [
     dict(name="colour", opener="typewriter", press="Text Color: none chosen", title="Select Color", close="OK",
          static=["Basic colors", "Custom colors"], before_close=[("keys", "HTML:", "#0a141e")],
          opener_shows="Text Color: 10,20,30"),
-    # Done with the clock's own defaults: the advice, then the code.
-    dict(name="preview", opener="clock", press="Done", answer=("Quillon 3.0", "OK"), title="Code Preview Box",
-         close="Close", before=[("type", "Applet Width:", "200"), ("type", "Applet Height:", "40")]),
+    dict(name="help", opener="typewriter", press="Help", title="Quillon Help", close=None),
     dict(name="swirly", opener="main", press="Swirly Text Applet", title="Swirly Text", close="Cancel", swatches=1),
     dict(name="clock", opener="main", press="Clock Applet", title="Clock Applet", close="Cancel", swatches=1),
+    # Done on a clock of a given size: the advice, then the code.
+    dict(name="preview", opener="clock", press="Done", answer=("Quillon 3.0", "OK"), title="Code Preview Box",
+         close="Close", before=[("type", "Applet Width:", "200"), ("type", "Applet Height:", "40")]),
     dict(name="dynamic button", opener="main", press="Dynamic Button Applet", title="Dynamic Button", close="Cancel"),
     dict(name="applet properties", opener="dynamic button", press="Applet/Text Properties",
          title="Applet Properties", close="Cancel", swatches=2),
-    dict(name="help", opener="typewriter", press="Help", title="Quillon Help", close=None),
     dict(name="font", opener="applet properties", press="Select the font", title="Font", close="Cancel"),
     dict(name="editor", opener="main", press="Animator Applet", title="Animations/Billboards/Slideshows",
          close="Cancel", swatches=1),
