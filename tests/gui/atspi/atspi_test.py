@@ -13,6 +13,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -138,12 +139,17 @@ def actions(acc):
 def wait_for(what, probe):
     """Polls probe until it returns something; the limit only bounds a failure."""
     deadline = time.monotonic() + WAIT_LIMIT_S
+    error = ""
     while True:
-        found = probe()
+        # A window being rebuilt may drop an object while it is read.
+        try:
+            found = probe()
+        except GLib.GError as e:
+            found, error = None, " (" + e.message + ")"
         if found:
             return found
         if time.monotonic() > deadline:
-            raise Failed("gave up waiting for " + what)
+            raise Failed("gave up waiting for " + what + error)
         time.sleep(0.1)
 
 
@@ -423,6 +429,8 @@ def main():
     parser.add_argument("--shots", help="a folder for a picture of each window")
     parser.add_argument("--only", help="one window of the table")
     args = parser.parse_args()
+    # Ended from outside: still end the program this run started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
 
     problems = []

@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
-# Runs the AT-SPI test on a display and session bus of its own:
+# Runs the AT-SPI test on a display and buses of its own:
 #   run-atspi-test.sh <python3 with pyatspi> <test script> [its arguments...]
-# Outside: a private session bus (dbus-run-session). Inside: a private X
-# server and the AT-SPI bus, both started here and ended here.
+# A private X server, session bus and AT-SPI bus, all started here and
+# ended here, also when the run is cut short.
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session: run scripts/install-deps.sh" >&2; exit 2; }
-  exec dbus-run-session -- bash "$0" --inside "$@"
-fi
-shift
 python=$1
 shift
 
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb "$launcher"; do
+for tool in Xvfb dbus-daemon dbus-send "$launcher"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 2; }
 done
 "$python" -c 'import pyatspi' || { echo "$python cannot import pyatspi: run scripts/install-deps.sh" >&2; exit 2; }
@@ -27,6 +22,7 @@ cleanup() {
   rm -rf "$workdir"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
 # The server picks a free display and names it: no race with other tests'
 # servers, as xvfb-run -a has when two start at once. No reset when its
@@ -41,6 +37,19 @@ done
 grep -q '^[0-9][0-9]*$' "$workdir/display" || { echo "Xvfb named no display" >&2; exit 2; }
 export DISPLAY=":$(cat "$workdir/display")"
 
+# A session bus of its own, ended here like everything else (dbus-run-session
+# would leave its bus behind when it is itself ended).
+dbus-daemon --session --nofork --print-address=4 4>"$workdir/bus" &
+pids+=($!)
+for ((tries = 0; tries < 1200; tries++)); do
+  [ -s "$workdir/bus" ] && break
+  kill -0 "${pids[1]}" 2>/dev/null || { echo "the session bus did not start" >&2; exit 2; }
+  sleep 0.1
+done
+[ -s "$workdir/bus" ] || { echo "the session bus named no address" >&2; exit 2; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
 # The launcher starts the accessibility bus and, on it, the registry; both
 # end with it.
 "$launcher" --launch-immediately --a11y=1 &
@@ -51,4 +60,9 @@ for ((tries = 0; tries < 1200; tries++)); do
   sleep 0.1
 done
 
-"$python" "$@"
+# In the background, so a signal to this script ends the run at once.
+"$python" "$@" &
+pids+=($!)
+status=0
+wait "$!" || status=$?
+exit "$status"
