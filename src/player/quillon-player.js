@@ -639,6 +639,9 @@
   function animator(ctx, p, w, h, env, canvas) {
     var a = readAnimator(p);
     var n = a.frames.length;
+    // Scaled in a transition without smoothing, as Java drew it: smoothing
+    // cost the page more than all the rest of its drawing.
+    ctx.imageSmoothingEnabled = false;
     var pictures = a.frames.map(function (f, i) {
       // Painted as soon as the image is there, not in the middle of a transition.
       return { img: loadImage(f.file, function () { picture(i); env.wake(); }), canvas: null };
