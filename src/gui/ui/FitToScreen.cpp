@@ -103,6 +103,14 @@ bool fitToScreen(QWidget* window)
     QWidget* menuBar = settings->menuBar();
     settings->setMenuBar(nullptr);
 
+    // Moving a control to a new parent hides it until a queued show; the
+    // window is being shown now, so they are shown again here, at once.
+    QList<QWidget*> shown;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->isWindow())
+            shown << child;
+    }
+
     const QMargins margins = settings->contentsMargins();
     settings->setSizeConstraint(QLayout::SetFixedSize);
     auto* content = new QWidget(window);
@@ -139,6 +147,10 @@ bool fitToScreen(QWidget* window)
         row->setContentsMargins(margins.left(), margins.bottom(), margins.right(), margins.bottom());
         column->addLayout(row);
     }
+    scroll->show();
+    content->show();
+    for (QWidget* child : shown)
+        child->show();
     column->activate();
 
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
