@@ -10,7 +10,6 @@ gui_packages=(qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxkbcommon-dev xvfb xau
               desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
               libfontconfig-dev valgrind)  # valgrind: the start-up benchmark's instruction counts
 gui_packages+=(firefox-esr)  # the browser tests' second browser, driven over WebDriver BiDi
-gui_packages+=(sox)  # the browser tests' AU sounds
 # The accessibility test over AT-SPI: the session bus, the AT-SPI registry and Debian's pyatspi.
 gui_packages+=(dbus dbus-x11 at-spi2-core python3-pyatspi)
 gui_packages+=(sox)  # the browser tests' AU sounds
