@@ -682,6 +682,27 @@
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
+  // The player as this page's folder holds it, read once.
+  let playerText = null;
+  function player() {
+    playerText = playerText || fetch('quillon-player.js').then((r) => {
+      if (!r.ok) throw new Error(r.statusText);
+      return r.text();
+    });
+    return playerText;
+  }
+
+  // One file that plays wherever it is put: the page the engine writes, its
+  // line that loads the player from the folder swapped for the player's
+  // text ("<\/" in it, so that no "</" of its own ends the element early).
+  const kLoadPlayer = '<script src="quillon-player.js"></script>';
+  function withPlayerInside(html, script) {
+    const at = html.lastIndexOf(kLoadPlayer);
+    if (at < 0) return html;
+    return html.slice(0, at) + '<script>\n' + script.replace(/<\//g, '<\\/') + '\n</script>' +
+      html.slice(at + kLoadPlayer.length);
+  }
+
   function downloadPage() {
     const built = page.current;
     if (built.form.wholePage) {
@@ -689,15 +710,20 @@
       return;
     }
     const answer = page.quillon.generate(built.form.name, settingsOf(built), true);
-    if (answer.html !== undefined) save(built.form.name + '.html', answer.html, 'text/html');
+    if (answer.html === undefined) return;
+    const name = built.form.name + '.html';
+    // Without the player at hand, the page that loads it from its folder.
+    player().then((script) => save(name, withPlayerInside(answer.html, script), 'text/html'),
+      () => save(name, answer.html, 'text/html'));
   }
 
   function downloadPlayer() {
-    fetch('quillon-player.js').then((r) => r.text()).then((text) => save('quillon-player.js', text, 'text/javascript'));
+    player().then((text) => save('quillon-player.js', text, 'text/javascript'));
   }
 
   function start(quillon) {
     page.quillon = quillon;
+    player().catch(() => { playerText = null; });  // at hand offline; asked again when wanted
     const all = quillon.forms();
     page.forms = all.generators;
     page.transitions = all.transitions;

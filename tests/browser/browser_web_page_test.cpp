@@ -1,6 +1,7 @@
 // The web page in headless Chromium: settings typed into its forms give
 // the bytes quillon-gen gives for the same settings, a refusal shows the
-// window's message in the page, Copy keeps CR LF and the live view plays.
+// window's message in the page, Copy keeps CR LF, Download gives one page
+// that plays on its own, and the live view plays.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -29,10 +30,10 @@ struct GenRun {
     QString err;
 };
 
-GenRun runGen(const QString& generator, const QByteArray& settings)
+GenRun runGen(const QString& generator, const QByteArray& settings, QStringList options = {})
 {
     QProcess gen;
-    gen.start(QString::fromUtf8(QUILLON_GEN_PATH), {generator});
+    gen.start(QString::fromUtf8(QUILLON_GEN_PATH), options << generator);
     EXPECT_TRUE(gen.waitForStarted(60000));
     gen.write(settings);
     gen.closeWriteChannel();
@@ -371,6 +372,45 @@ TEST_F(WebPage, CopyKeepsCrLf)
     const QString copied = tab.evaluate("window.copied").toString();
     EXPECT_EQ(copied, runGen("typewriter", R"j({"text":"One\ntwo","width":"30","height":"20"})j").out);
     EXPECT_TRUE(copied.contains("\r\n"));
+}
+
+// Download page saves one file that plays where it lies: quillon-gen's
+// page with the player's text in place of the line that loads it; a
+// script page alone.
+TEST_F(WebPage, DownloadGivesOnePageThatPlaysOnItsOwn)
+{
+    tab.evaluate("window.saved = []; const make = URL.createObjectURL;"
+                 "URL.createObjectURL = (blob) => { blob.text().then((t) => window.saved.push(t)); return make(blob); };"
+                 "HTMLAnchorElement.prototype.click = function () {}; true");
+    const QByteArray typewriter = R"j({"text":"Hello","width":"200","height":"40"})j";
+    const QByteArray fade = R"j({"fade_in_from":"0,0,0","fade_in_to":"255,255,255"})j";
+    choose("typewriter");
+    typeIn(typewriter);
+    tab.evaluate("document.getElementById('download').click(); true");
+    ASSERT_TRUE(tab.runUntil("window.saved.length === 1", 20000));
+    choose("fade");
+    typeIn(fade);
+    tab.evaluate("document.getElementById('download').click(); true");
+    ASSERT_TRUE(tab.runUntil("window.saved.length === 2", 20000));
+    EXPECT_EQ(tab.evaluate("window.saved[1]").toString(), runGen("fade", fade).out);
+
+    QFile player(QString::fromUtf8(QUILLON_PLAYER_JS));
+    ASSERT_TRUE(player.open(QIODevice::ReadOnly));
+    // Nothing in the script may end its element early: "</" is written "<\/".
+    const QString inside = "<script>\n" + QString::fromUtf8(player.readAll()).replace("</", "<\\/") + "\n</script>";
+    QString expected = runGen("typewriter", typewriter, {"--page"}).out;
+    expected.replace("<script src=\"quillon-player.js\"></script>", inside);
+    const QString page = tab.evaluate("window.saved[0]").toString();
+    EXPECT_EQ(page, expected);
+
+    // Alone in a folder of its own, it plays.
+    QTemporaryDir alone;
+    QFile file(alone.filePath("typewriter.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(page.toUtf8());
+    file.close();
+    ASSERT_NO_FATAL_FAILURE(tab.load(file.fileName()));
+    EXPECT_TRUE(tab.runUntil("document.querySelector('canvas') !== null", 20000));
 }
 
 // An image picked from the disk: its name goes into the box and the tag,
