@@ -374,6 +374,24 @@ TEST_F(WebPage, CopyKeepsCrLf)
     EXPECT_TRUE(copied.contains("\r\n"));
 }
 
+// A frame moved down or up, or removed, with its properties: the tag
+// lists the frames as they stand, as quillon-gen does for that order.
+TEST_F(WebPage, RowsMoveAndGoWithTheirProperties)
+{
+    choose("animation");
+    tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") +
+                 R"j(({"width":"120","height":"90","frames":["a.gif",{"file":"b.gif","pause":"-1"},"c.gif"]}))j");
+    const char* const steps[]{"0\"] [data-action=\"down", "2\"] [data-action=\"up", "1\"] [data-action=\"remove"};
+    for (const char* step : steps)
+        tab.evaluate(QStringLiteral("document.querySelector('.rows [data-row=\"%1\"]').click(); true").arg(step));
+    EXPECT_EQ(text(".rows .row .name"), "1. b.gif\n2. a.gif");
+    tab.evaluate("document.getElementById('done').click(); true");
+    EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(),
+              runGen("animation", R"j({"width":"120","height":"90","frames":[{"file":"b.gif","pause":"-1"},)j"
+                                  R"j({"file":"a.gif"}]})j")
+                  .out);
+}
+
 // Download page saves one file that plays where it lies: quillon-gen's
 // page with the player's text in place of the line that loads it; a
 // script page alone.
