@@ -31,6 +31,8 @@ public:
     virtual void pressKey(char letter) = 0;
     // Enter, pressed and let go on whatever has the focus.
     virtual void pressEnter() = 0;
+    // Tab, pressed and let go: the focus moves on.
+    virtual void pressTab() = 0;
     // A screen of `scale` device pixels per CSS pixel, for the pages loaded after.
     virtual void setDeviceScale(double scale) = 0;
     // A media feature as the visitor's system would set it, for the pages loaded after.

@@ -198,7 +198,7 @@ public:
     }
 
     // Tab, pressed and let go: the focus moves on.
-    void pressTab()
+    void pressTab() override
     {
         QJsonObject k{{"key", "Tab"}, {"code", "Tab"}, {"windowsVirtualKeyCode", 9}};
         k["type"] = "keyDown";

@@ -109,6 +109,12 @@ public:
         call("browsingContext.navigate",
              {{"context", context_}, {"url", QUrl::fromLocalFile(path).toString()}, {"wait", "complete"}});
         ASSERT_FALSE(broken_) << "the page did not load";
+        // The page focused, as a visitor's is: one loaded over BiDi in a
+        // headless window has not the focus, and a focused element in it then
+        // matches neither :focus nor :focus-visible.
+        script("window.focus()");
+        for (QDeadlineTimer deadline(kCallTimeoutMs); !holds("document.hasFocus()"); QThread::msleep(20))
+            ASSERT_FALSE(deadline.hasExpired() || broken_) << "the page never had the focus";
     }
 
     void run(int ms) override
@@ -137,6 +143,8 @@ public:
     void pressKey(char letter) override { key(QString(QChar::fromLatin1(letter))); }
 
     void pressEnter() override { key(QString(QChar(0xE007))); }
+
+    void pressTab() override { key(QString(QChar(0xE004))); }
 
     void setDeviceScale(double scale) override
     {
@@ -192,7 +200,9 @@ private:
                           R"(user_pref("network.proxy.ssl", "127.0.0.1");)",
                           R"(user_pref("network.proxy.ssl_port", 9);)",
                           R"(user_pref("security.fileuri.strict_origin_policy", false);)",
-                          R"(user_pref("media.autoplay.default", 0);)"};
+                          R"(user_pref("media.autoplay.default", 0);)",
+                          // A page may take the focus for its window (see load()).
+                          R"(user_pref("dom.disable_window_flip", false);)"};
         prefs << prefs_;
         QFile userJs(profile_.filePath("user.js"));
         ASSERT_TRUE(userJs.open(QIODevice::WriteOnly));

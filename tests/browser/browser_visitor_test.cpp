@@ -1,10 +1,11 @@
-// quillon-player.js as a visitor meets it in headless Chromium: AU sounds
-// decoded into the audio graph, text of every script drawn whole, and the
-// canvases' roles, names and keyboard links.
+// quillon-player.js as a visitor meets it in headless Chromium and Firefox
+// ESR: AU sounds decoded into the audio graph, text of every script drawn
+// whole, and the canvases' roles, names and keyboard links.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,9 +21,20 @@
 #include <QUrl>
 
 #include "DevToolsPage.h"
+#include "FirefoxPage.h"
 
 namespace quillon {
 namespace {
+
+// The browser of this run: Chromium, or Firefox ESR given --browser=firefox.
+bool inFirefox = false;
+
+std::unique_ptr<BrowserPage> newPage()
+{
+    if (inFirefox)
+        return std::make_unique<FirefoxPage>();
+    return std::make_unique<DevToolsPage>();
+}
 
 // page.html in `dir`: the player in its head, `tags` in its body.
 void writeAppletPage(const QTemporaryDir& dir, const QString& tags)
@@ -70,10 +82,17 @@ std::vector<std::vector<int>> soxSamples(const QString& path, int channels)
 
 // Runs before the page's scripts: each AU sound started in the audio graph
 // (its samples in 16-bit steps) and each sound handed to an audio element,
-// with whether the browser had seen the visitor's click or key by then.
+// with whether the browser had seen the visitor's click or key by then; and
+// how many fetches have ended, each after the page's own handler.
 const char* const kSoundSpy = R"(
 window.soundsStarted = [];
+window.soundsFetched = 0;
 (function () {
+  var send = XMLHttpRequest.prototype.send;
+  XMLHttpRequest.prototype.send = function () {
+    this.addEventListener("loadend", function () { soundsFetched++; });
+    return send.apply(this, arguments);
+  };
   var gesture = function () { return navigator.userActivation.hasBeenActive; };
   var start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function () {
@@ -92,7 +111,7 @@ window.soundsStarted = [];
 })();
 )";
 
-QPoint centreOf(DevToolsPage& page, int n)
+QPoint centreOf(BrowserPage& page, int n)
 {
     const QJsonObject r = page.evaluate(QString(R"((function () {
         var r = document.querySelectorAll("canvas.quillon-player")[%1].getBoundingClientRect();
@@ -103,7 +122,7 @@ QPoint centreOf(DevToolsPage& page, int n)
     return QPoint(r["x"].toInt(), r["y"].toInt());
 }
 
-void openPage(DevToolsPage& page, const QTemporaryDir& dir, int canvases, const QString& firstScript = {})
+void openPage(BrowserPage& page, const QTemporaryDir& dir, int canvases, const QString& firstScript = {})
 {
     ASSERT_NO_FATAL_FAILURE(page.open(firstScript));
     ASSERT_NO_FATAL_FAILURE(page.load(dir.filePath("page.html")));
@@ -115,6 +134,14 @@ void openPage(DevToolsPage& page, const QTemporaryDir& dir, int canvases, const 
 }
 
 // ---- Sounds ----
+
+// Waits until the page has fetched (and so decoded) `count` AU files.
+// Firefox fetches them in real time while the test runs the page's clock,
+// so a test that expects a sound within a few steps waits for them first.
+void waitForSounds(BrowserPage& page, int count)
+{
+    ASSERT_TRUE(page.runUntil(QString("soundsFetched >= %1").arg(count), 20000)) << "the sounds were never fetched";
+}
 
 struct SoundFile {
     const char* name;
@@ -148,8 +175,10 @@ TEST(BrowserVisitorSound, AuSamplesReachTheAudioGraphAsSoxReadsThem)
             R"(<param name=sound value="|other.wav"></applet>)";
     ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, tags));
 
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPage(page, dir, 5, kSoundSpy));
+    ASSERT_NO_FATAL_FAILURE(waitForSounds(page, 4));
     for (int n : {0, 1, 2, 3, 3, 4}) {
         page.click(centreOf(page, n));
         page.run(200);
@@ -176,13 +205,14 @@ TEST(BrowserVisitorSound, AuSamplesReachTheAudioGraphAsSoxReadsThem)
     }
     EXPECT_TRUE(started[3]["url"].toString().endsWith("/other.wav")) << started[3]["url"].toString().toStdString();
     ASSERT_EQ(page.errors.size(), 1) << page.errors.join('\n').toStdString();
-    EXPECT_TRUE(page.errors[0].contains("\\\"floaty\\\"")) << page.errors[0].toStdString();
+    // Chromium gives the console's text with its quotes escaped, Firefox as written.
+    EXPECT_TRUE(QString(page.errors[0]).remove('\\').contains("\"floaty\"")) << page.errors[0].toStdString();
     EXPECT_TRUE(page.errors[0].contains("float.au: AU encoding 6 is not played")) << page.errors[0].toStdString();
 }
 
 // The sounds started so far, named by their length in `lengths`. Each must
 // have come after the visitor's first gesture, as the browser sees it.
-QStringList heard(DevToolsPage& page, const std::map<int, QString>& lengths)
+QStringList heard(BrowserPage& page, const std::map<int, QString>& lengths)
 {
     QStringList names;
     for (const QJsonValue s : page.evaluate("soundsStarted").toArray()) {
@@ -196,7 +226,7 @@ QStringList heard(DevToolsPage& page, const std::map<int, QString>& lengths)
 
 // Lets the page run until it has started as many sounds as `expected` holds
 // (or, for none, a while that a late sound would show in), then compares.
-void expectHeard(DevToolsPage& page, const std::map<int, QString>& lengths, const QStringList& expected)
+void expectHeard(BrowserPage& page, const std::map<int, QString>& lengths, const QStringList& expected)
 {
     if (expected.isEmpty())
         page.run(500);
@@ -235,8 +265,10 @@ TEST_P(BrowserVisitorButtonSound, SoundsWaitForTheFirstGesture)
     const std::map<int, QString> lengths{{100, "over.au"}, {200, "click.au"}};
     ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, R"(<applet code="vozuvurida3.class" width=120 height=40>
 <param name=text value="Home"><param name=sound value="over.au|click.au"></applet>)"));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPage(page, dir, 1, kSoundSpy));
+    ASSERT_NO_FATAL_FAILURE(waitForSounds(page, 2));
     const QPoint button = centreOf(page, 0);
     const QPoint away(700, 500);  // the page beside the button
 
@@ -296,8 +328,10 @@ TEST(BrowserVisitorSound, AnimatorPlaysAFramesSoundAsTheFrameShowsOnceTheVisitor
     ASSERT_NO_FATAL_FAILURE(writeAppletPage(dir, R"(<applet code="virozirovaz25.class" width=120 height=90>
 <param name=frames value="one.png|two.png|three.png"><param name=pauses value="-2|-2|1500">
 <param name=sounds value="one.au|two.au|three.au"><param name=bgcolors value="255,255,255"></applet>)"));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPage(page, dir, 1, kSoundSpy));
+    ASSERT_NO_FATAL_FAILURE(waitForSounds(page, 3));
     const QString showing = R"((function () {
         var d = document.querySelector("canvas.quillon-player").getContext("2d").getImageData(100, 45, 1, 1).data;
         return d[0] + "," + d[1] + "," + d[2];
@@ -397,7 +431,8 @@ TEST(BrowserVisitorText, EmojiAndArabicAreDrawnAsTheBrowserDrawsTheWholeString)
 <param name=size value="24"><param name=xloc value="5"><param name=yloc value="40"><param name=bgcolor value="255,255,255"></applet>
 )")
                                                      .arg(kMixedText)));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPage(page, dir, 2));
     page.evaluate(kTextProbe);
 
@@ -470,7 +505,8 @@ TEST(BrowserVisitorKeyboard, CanvasesAreNamedAndLinkedAppletsAreLinksOnTheKeyboa
 <applet code="anfade.class" width=60 height=40><param name=image1 value="a.png"><param name=image2 value="a.png"></applet>
 <applet code="lake.class" width=60 height=60><param name=image value="a.png"><param name=href value="lake.html">The lake</applet>
 </div>)"));
-    DevToolsPage page;
+    const auto owned = newPage();
+    BrowserPage& page = *owned;
     ASSERT_NO_FATAL_FAILURE(openPage(page, dir, 6, kOpenSpy));
     EXPECT_EQ(page.evaluate(R"(JSON.stringify(Array.prototype.map.call(document.querySelectorAll("canvas.quillon-player"),
         function (c) { return [c.getAttribute("role"), c.getAttribute("aria-label"), c.tabIndex]; })))")
@@ -479,16 +515,20 @@ TEST(BrowserVisitorKeyboard, CanvasesAreNamedAndLinkedAppletsAreLinksOnTheKeyboa
               R"([["img","Welcome",-1],["link","Home",0],["img","Plain",-1],["link","Our logo",0],)"
               R"(["img","image fade",-1],["link","The lake",0]])");
 
-    // As the browser tells assistive technology.
-    page.command("Accessibility.enable");
-    QStringList exposed;
-    for (const QJsonValue n : page.command("Accessibility.getFullAXTree")["nodes"].toArray()) {
-        const QString role = n["role"].toObject()["value"].toString();
-        if (role == "link" || role == "image")
-            exposed << role + " " + n["name"].toObject()["value"].toString();
+    // As the browser tells assistive technology. Firefox does not give its
+    // accessibility tree over WebDriver BiDi, so there the attributes above
+    // are what is checked.
+    if (auto* chromium = dynamic_cast<DevToolsPage*>(&page)) {
+        chromium->command("Accessibility.enable");
+        QStringList exposed;
+        for (const QJsonValue n : chromium->command("Accessibility.getFullAXTree")["nodes"].toArray()) {
+            const QString role = n["role"].toObject()["value"].toString();
+            if (role == "link" || role == "image")
+                exposed << role + " " + n["name"].toObject()["value"].toString();
+        }
+        EXPECT_EQ(exposed.join(", ").toStdString(),
+                  "image Welcome, link Home, image Plain, link Our logo, image image fade, link The lake");
     }
-    EXPECT_EQ(exposed.join(", ").toStdString(),
-              "image Welcome, link Home, image Plain, link Our logo, image image fade, link The lake");
 
     const QString focused = R"(Array.prototype.indexOf.call(document.querySelectorAll("canvas.quillon-player"),
         document.activeElement))";
@@ -526,5 +566,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        quillon::inFirefox = quillon::inFirefox || std::string(argv[i]) == "--browser=firefox";
     return RUN_ALL_TESTS();
 }
