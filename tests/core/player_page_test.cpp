@@ -64,5 +64,31 @@ TEST(PlayerPage, OnlyAppletTagsAreAppletSnippets)
         EXPECT_EQ(isAppletSnippet(c.code), c.applet) << c.name << ": " << c.code.substr(0, 40);
 }
 
+// The page shown from memory holds the whole player, and nothing in it ends
+// its script element early.
+TEST(PlayerPage, PageWithScriptHoldsTheWholePlayer)
+{
+    const std::string tag = typewriterTag();
+    const std::string page = playerPageWithScript(tag);
+    EXPECT_NE(page.find(tag), std::string::npos);
+    // No element that loads the player from the page's folder.
+    EXPECT_EQ(page.find("<script src=\"quillon-player.js\"></script>"), std::string::npos);
+    const auto open = page.find("<script>");
+    ASSERT_NE(open, std::string::npos);
+    const auto close = page.find("</script>", open);
+    ASSERT_NE(close, std::string::npos);
+    // The only "</" between the tags is the closing one.
+    EXPECT_EQ(page.find("</", open), close);
+    // Unchanged but for the added backslashes.
+    std::string inside = page.substr(open + 9, close - open - 10);
+    std::string restored;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        if (inside[i] == '\\' && i > 0 && inside[i - 1] == '<' && i + 1 < inside.size() && inside[i + 1] == '/')
+            continue;
+        restored += inside[i];
+    }
+    EXPECT_EQ(restored, std::string(playerScript()));
+}
+
 }  // namespace
 }  // namespace quillon

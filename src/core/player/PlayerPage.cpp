@@ -7,7 +7,9 @@ bool isAppletSnippet(std::string_view code)
     return code.starts_with("<APPLET ");
 }
 
-std::string playerPage(std::string_view snippet)
+namespace {
+
+std::string pageAround(std::string_view snippet, std::string_view scriptElement)
 {
     std::string page = "<!DOCTYPE html>\r\n"
                        "<html>\r\n"
@@ -19,12 +21,36 @@ std::string playerPage(std::string_view snippet)
     page += snippet;
     if (!snippet.empty() && snippet.back() != '\n')
         page += "\r\n";
-    page += "<script src=\"";
-    page += kPlayerFileName;
-    page += "\"></script>\r\n"
+    page += scriptElement;
+    page += "\r\n"
             "</body>\r\n"
             "</html>\r\n";
     return page;
+}
+
+}  // namespace
+
+std::string playerPage(std::string_view snippet)
+{
+    std::string element = "<script src=\"";
+    element += kPlayerFileName;
+    element += "\"></script>";
+    return pageAround(snippet, element);
+}
+
+std::string playerPageWithScript(std::string_view snippet)
+{
+    // "</" would end the element early (the script names its own tag in a
+    // comment); "<\/" means the same inside the script's strings and comments.
+    std::string element = "<script>\n";
+    const std::string_view script = playerScript();
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        element += script[i];
+        if (script[i] == '<' && i + 1 < script.size() && script[i + 1] == '/')
+            element += '\\';
+    }
+    element += "\n</script>";
+    return pageAround(snippet, element);
 }
 
 }  // namespace quillon

@@ -20,4 +20,8 @@ bool isAppletSnippet(std::string_view code);
 // followed by the line that loads the player from the page's folder.
 std::string playerPage(std::string_view snippet);
 
+// The same page with the player's text inside it instead of beside it, for
+// a page shown from memory where no quillon-player.js lies in its folder.
+std::string playerPageWithScript(std::string_view snippet);
+
 }  // namespace quillon
