@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "effects/ImageEffects.h"
 #include "effects/ImageEffectsWindow.h"
+#include "ui/HelpButton.h"
 #include "ui/PickColor.h"
 #include "ui/Text.h"
 
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(!shown(get<QLabel>("Picture3")));
         QVERIFY(!shown(get<QFrame>("Picture2")));
         QVERIFY(!shown(get<QFrame>("Picture1")));
-        QVERIFY(!window->findChild<QToolButton*>());  // no help button
+        QVERIFY(!window->findChild<ui::HelpButton*>());  // no help button
         QApplication::processEvents();
         QVERIFY(QApplication::focusWidget() == picker || QApplication::focusWidget() == picker->lineEdit());
         auto* target = get<QComboBox>("Combo2");

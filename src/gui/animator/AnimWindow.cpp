@@ -434,6 +434,11 @@ void AnimWindow::reject()
     Window::reject();
 }
 
+std::optional<GeneratorResult> AnimWindow::resultNow() const
+{
+    return generateAnimation(settings());
+}
+
 void AnimWindow::done()
 {
     const auto result = generateAnimation(settings());

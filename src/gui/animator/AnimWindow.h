@@ -45,6 +45,7 @@ public:
     void fileSave();
     void returnToMain();
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
     // Every way of closing (Cancel, Escape, the title bar) asks first
     // while there is unsaved work.
     void reject() override;

@@ -262,6 +262,11 @@ AnimationWizardSettings AnimWizardWindow::settings() const
     return s;
 }
 
+std::optional<GeneratorResult> AnimWizardWindow::resultNow() const
+{
+    return generateAnimationWizard(settings());
+}
+
 void AnimWizardWindow::done()
 {
     const auto s = settings();

@@ -28,6 +28,7 @@ public:
     void showAppletPage();
     void browseSound();
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     AnimationWizardSettings settings() const;

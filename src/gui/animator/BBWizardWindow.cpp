@@ -310,6 +310,11 @@ BillboardSettings BBWizardWindow::settings() const
     return s;
 }
 
+std::optional<GeneratorResult> BBWizardWindow::resultNow() const
+{
+    return generateBillboard(settings());
+}
+
 void BBWizardWindow::done()
 {
     const auto s = settings();

@@ -38,6 +38,7 @@ public:
     void perImageNext();
     void appletPrevious();
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     void showImagePage();

@@ -437,6 +437,11 @@ ImageEffectsSettings ImageEffectsWindow::settings() const
     return s;
 }
 
+std::optional<GeneratorResult> ImageEffectsWindow::resultNow() const
+{
+    return generateImageEffect(settings());
+}
+
 void ImageEffectsWindow::done()
 {
     auto result = generateImageEffect(settings());

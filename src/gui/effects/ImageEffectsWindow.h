@@ -33,6 +33,7 @@ public:
     void browseFirst();
     void browseSecond();
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     void buildPreviewPanel();

@@ -136,7 +136,7 @@ FadeWindow::FadeWindow(ui::AppContext& context, QWidget* parent)
     connect(buttons.done, &QPushButton::clicked, this, &FadeWindow::done);
 }
 
-void FadeWindow::done()
+std::optional<GeneratorResult> FadeWindow::resultNow() const
 {
     FadeSettings s;
     s.fadeInFrom = ui::fieldText(fadeInFrom_);
@@ -145,7 +145,12 @@ void FadeWindow::done()
     s.fadeOutFrom = ui::fieldText(fadeOutFrom_);
     s.fadeOutTo = ui::fieldText(fadeOutTo_);
     s.fadeOutSpeed = fadeOutSpeed_->value();
-    finishDone(generateFadePage(s));
+    return generateFadePage(s);
+}
+
+void FadeWindow::done()
+{
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

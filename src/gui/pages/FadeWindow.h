@@ -14,6 +14,7 @@ public:
     FadeWindow(ui::AppContext& context, QWidget* parent);
 
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     QLineEdit* fadeInFrom_ = nullptr;

@@ -152,17 +152,20 @@ void PasswordWindow::showDifferentPasswords()
     example_->setText(differentExample());
 }
 
-void PasswordWindow::done()
+std::optional<GeneratorResult> PasswordWindow::resultNow() const
 {
-    // Done leaves the address as it writes it: one trailing "/" removed.
-    const std::string address(withoutTrailingSlash(ui::fieldText(address_)));
-    address_->setText(ui::toQt(address));
-
     PasswordSettings s;
     s.type = differentPasswords_->isChecked() ? PasswordType::Different : PasswordType::One;
     s.password = ui::fieldText(password_);
-    s.address = address;
-    finishDone(generatePasswordPage(s));
+    s.address = std::string(withoutTrailingSlash(ui::fieldText(address_)));
+    return generatePasswordPage(s);
+}
+
+void PasswordWindow::done()
+{
+    // Done leaves the address as it writes it: one trailing "/" removed.
+    address_->setText(ui::toQt(withoutTrailingSlash(ui::fieldText(address_))));
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

@@ -15,6 +15,7 @@ public:
     PasswordWindow(ui::AppContext& context, QWidget* parent);
 
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     // The type's password row and explaining labels.

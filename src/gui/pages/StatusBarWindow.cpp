@@ -45,11 +45,16 @@ StatusBarWindow::StatusBarWindow(ui::AppContext& context, QWidget* parent)
     text_->setFocus();
 }
 
-void StatusBarWindow::done()
+std::optional<GeneratorResult> StatusBarWindow::resultNow() const
 {
     StatusBarSettings s;
     s.text = ui::fieldText(text_);
-    finishDone(generateStatusBarPage(s));
+    return generateStatusBarPage(s);
+}
+
+void StatusBarWindow::done()
+{
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

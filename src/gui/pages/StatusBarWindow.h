@@ -14,6 +14,7 @@ public:
     StatusBarWindow(ui::AppContext& context, QWidget* parent);
 
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     QLineEdit* text_ = nullptr;

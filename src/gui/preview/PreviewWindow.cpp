@@ -183,18 +183,22 @@ void PreviewWindow::closePreview()
 // written as it is.
 void PreviewWindow::saveAsPage()
 {
+    savePlayablePage(services(), this, toStd(withCrLf(text_->toPlainText())),
+                     isAppletSnippet(context().generatedCode));
+}
+
+void savePlayablePage(Services& services, QWidget* parent, const std::string& code, bool applet)
+{
     FileRequest request;
-    request.title = tr("Save as page...");
+    request.title = QObject::tr("Save as page...");
     request.filter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
     request.selectedEntry = 1;
     // Without it, a browser shows the page as text.
     request.addFilterExtension = true;
-    const auto path = services().saveFile(this, request);
+    const auto path = services.saveFile(parent, request);
     if (!path)
         return;
 
-    const std::string code = toStd(withCrLf(text_->toPlainText()));
-    const bool applet = isAppletSnippet(context().generatedCode);
     QString failed;
     if (!writeWhole(*path, applet ? playerPage(code) : code))
         failed = *path;
@@ -204,11 +208,24 @@ void PreviewWindow::saveAsPage()
             failed = player;
     }
     if (!failed.isEmpty()) {
-        services().message(this, tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(failed)));
+        services.message(parent,
+                         QObject::tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(failed)));
         return;
     }
-    if (services().askYesNo(this, tr("The page has been saved. Do you want to open it in your browser?")))
-        services().openInBrowser(*path);
+    if (services.askYesNo(parent, QObject::tr("The page has been saved. Do you want to open it in your browser?")))
+        services.openInBrowser(*path);
+}
+
+void offerPageInstead(Services& services, QWidget* parent, const GeneratorResult& result)
+{
+    const QString missing = QObject::tr("The live view is not installed.");
+    if (result.refused()) {
+        services.message(parent, missing + QStringLiteral("\r\n") + toQt(result.refusal().message));
+        return;
+    }
+    if (services.askYesNo(parent, missing + QStringLiteral(" ") +
+                                      QObject::tr("Do you want to save the page instead, to see it in your browser?")))
+        savePlayablePage(services, parent, result.generated().text, isAppletSnippet(result.generated().text));
 }
 
 }  // namespace quillon::ui

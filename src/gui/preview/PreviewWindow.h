@@ -1,6 +1,8 @@
 // "Code Preview Box": shows GeneratedCode for the user to copy.
 #pragma once
 
+#include <string>
+
 #include "ui/Window.h"
 
 class QPlainTextEdit;
@@ -24,6 +26,14 @@ private:
 
     QPlainTextEdit* text_;
 };
+
+// "Save as page...": the code as a page that plays in today's browsers,
+// with quillon-player.js beside it when it is an applet tag.
+void savePlayablePage(Services& services, QWidget* parent, const std::string& code, bool applet);
+
+// Where the live view is not installed: says so, and offers the page saved
+// instead (Done's message when the settings are refused).
+void offerPageInstead(Services& services, QWidget* parent, const GeneratorResult& result);
 
 // The box holds lines; the clipboard gets them back with CR LF.
 QString withCrLf(QString text);

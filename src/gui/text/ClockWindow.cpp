@@ -161,7 +161,7 @@ ClockWindow::ClockWindow(ui::AppContext& context, QWidget* parent)
     connect(doneButton, &QPushButton::clicked, this, &ClockWindow::done);
 }
 
-void ClockWindow::done()
+std::optional<GeneratorResult> ClockWindow::resultNow() const
 {
     ClockSettings s;
     s.width = ui::fieldText(width_);
@@ -180,7 +180,12 @@ void ClockWindow::done()
                      : usersTimezone_->isChecked() ? ClockTimezone::Users
                                                    : ClockTimezone::None;
     s.timezone = ui::fieldText(timezone_);
-    finishDone(generateClock(s));
+    return generateClock(s);
+}
+
+void ClockWindow::done()
+{
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

@@ -17,6 +17,7 @@ public:
     ClockWindow(ui::AppContext& context, QWidget* parent);
 
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     ui::ColorDialog ownColors_;

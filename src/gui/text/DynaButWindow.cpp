@@ -225,7 +225,7 @@ void DynaButWindow::openProperties()
     dialog.exec();
 }
 
-void DynaButWindow::done()
+std::optional<GeneratorResult> DynaButWindow::resultNow() const
 {
     DynamicButtonSettings s;
     s.normalImage = ui::fieldText(normalImage_);
@@ -239,7 +239,12 @@ void DynaButWindow::done()
     s.target = ui::fieldText(target_);
     s.clickedSound = ui::fieldText(clickedSound_);
     s.properties = context().buttonProperties;
-    finishDone(generateButton(s));
+    return generateButton(s);
+}
+
+void DynaButWindow::done()
+{
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

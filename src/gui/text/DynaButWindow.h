@@ -17,6 +17,7 @@ public:
 
     void openProperties();
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     // A file pick into a box; a cancel leaves the box as it was.

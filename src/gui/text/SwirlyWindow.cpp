@@ -83,7 +83,7 @@ SwirlyWindow::SwirlyWindow(ui::AppContext& context, QWidget* parent)
     connect(doneButton, &QPushButton::clicked, this, &SwirlyWindow::done);
 }
 
-void SwirlyWindow::done()
+std::optional<GeneratorResult> SwirlyWindow::resultNow() const
 {
     SwirlySettings s;
     s.text = ui::fieldText(text_);
@@ -94,7 +94,12 @@ void SwirlyWindow::done()
     s.yLocation = ui::fieldText(yLocation_);
     s.xLocation = ui::fieldText(xLocation_);
     s.backgroundColor = ui::fieldText(backgroundColor_);
-    finishDone(generateSwirly(s));
+    return generateSwirly(s);
+}
+
+void SwirlyWindow::done()
+{
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

@@ -15,6 +15,7 @@ public:
     SwirlyWindow(ui::AppContext& context, QWidget* parent);
 
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
 
 private:
     QPlainTextEdit* text_ = nullptr;

@@ -212,7 +212,7 @@ void TyperWindow::browse()
     if (const auto name = ui::browseForName(services(), this, request)) backgroundImage_->setText(*name);
 }
 
-void TyperWindow::done()
+std::optional<GeneratorResult> TyperWindow::resultNow() const
 {
     TypewriterSettings s;
     s.text = ui::fieldText(text_);
@@ -225,7 +225,12 @@ void TyperWindow::done()
     s.width = ui::fieldText(width_);
     s.height = ui::fieldText(height_);
     s.speed = ui::fieldText(speed_);
-    finishDone(generateTypewriter(s));
+    return generateTypewriter(s);
+}
+
+void TyperWindow::done()
+{
+    finishDone(*resultNow());
 }
 
 }  // namespace quillon::gui

@@ -16,6 +16,7 @@ public:
     TyperWindow(ui::AppContext& context, QWidget* parent);
 
     void done();
+    std::optional<GeneratorResult> resultNow() const override;
     void browse();
 
 protected:

@@ -1,6 +1,9 @@
 #include "ui/Services.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include "ui/Window.h"
 
 namespace quillon::ui {
 
@@ -24,6 +27,9 @@ std::optional<QString> browseForName(Services& services, QWidget* parent, const 
     const auto path = services.openFile(parent, request);
     if (!path || path->isEmpty())
         return std::nullopt;
+    // The live view finds the picture where the user picked it.
+    if (auto* window = parent ? qobject_cast<Window*>(parent->window()) : nullptr)
+        window->notePictureFolder(QFileInfo(*path).absolutePath());
     return bareLowerName(*path);
 }
 

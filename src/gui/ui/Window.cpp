@@ -1,13 +1,19 @@
 #include "ui/Window.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 
 #include "preview/PreviewWindow.h"
 #include "ui/FitToScreen.h"
+#include "ui/HelpButton.h"
+#include "ui/ImagePicker.h"
 #include "ui/KeyboardRules.h"
+#include "ui/LivePreview.h"
 #include "ui/PasteGuard.h"
 #include "ui/SingleLine.h"
 #include "ui/Text.h"
@@ -91,6 +97,8 @@ void Window::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
+        if (resultNow())
+            addLivePreviewEntry();
         keepSingleLine(this);
         if (layout())
             layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -100,6 +108,98 @@ void Window::showEvent(QShowEvent* event)
         keepInRoom(this);
     }
     QDialog::showEvent(event);
+}
+
+// The button sits beside the window's help button; F5 works without it.
+void Window::addLivePreviewEntry()
+{
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, &Window::openLivePreview);
+    // The live window goes with the window it shows.
+    connect(this, &QDialog::finished, this, [this] {
+        if (live_)
+            live_->close();
+    });
+
+    // Beside the help button; in a window without one, before its default button.
+    QWidget* anchor = findChild<HelpButton*>();
+    int after = 1;
+    if (!anchor) {
+        after = 0;
+        for (auto* button : findChildren<QPushButton*>()) {
+            if (button->isDefault()) {
+                anchor = button;
+                break;
+            }
+        }
+    }
+    // A tool button like the help, so it takes none of the window's access keys.
+    const auto makeButton = [this] {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("LivePreview"));
+        button->setText(tr("Live Preview"));
+        button->setToolTip(tr("Shows the page playing beside this window (F5)"));
+        button->setAccessibleName(tr("Live Preview"));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        connect(button, &QToolButton::clicked, this, &Window::openLivePreview);
+        return button;
+    };
+    for (auto* row : findChildren<QBoxLayout*>()) {
+        const int at = anchor ? row->indexOf(anchor) : -1;
+        if (at < 0)
+            continue;
+        auto* button = makeButton();
+        row->insertWidget(at + after, button);
+        // Made as the window shows, after its children were shown.
+        button->show();
+        if (after)
+            QWidget::setTabOrder(anchor, button);
+        return;
+    }
+    // A wizard's buttons change with its pages: the entry stays below them all.
+    if (auto* whole = qobject_cast<QBoxLayout*>(layout())) {
+        auto* button = makeButton();
+        whole->addWidget(button, 0, Qt::AlignRight);
+        button->show();
+    }
+}
+
+void Window::openLivePreview()
+{
+    const auto result = resultNow();
+    if (!result)
+        return;
+    if (!live_) {
+        LiveViewModule* module = liveViewModule();
+        if (!module) {
+            offerPageInstead(services(), this, *result);
+            return;
+        }
+        live_ = new LiveWindow(*this, *module);
+        live_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    LiveWindow* live = liveWindow();
+    live->placeBesideGenerator();
+    live->show();
+    live->raise();
+    live->playNow();
+    // Typing goes on in the settings.
+    activateWindow();
+}
+
+LiveWindow* Window::liveWindow() const
+{
+    return static_cast<LiveWindow*>(live_.data());
+}
+
+QString Window::pictureFolder() const
+{
+    if (!browsedFolder_.isEmpty())
+        return browsedFolder_;
+    if (auto* picker = findChild<ImagePicker*>(); picker && !picker->folder().isEmpty())
+        return picker->folder();
+    return context_.startFolder;
 }
 
 bool Window::finishDone(const GeneratorResult& result)

@@ -5,13 +5,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "snippet/Result.h"
 #include "ui/AppContext.h"
 
 namespace quillon::ui {
+
+class LiveWindow;
 
 // Places a window in the middle of its screen.
 void centerOnScreen(QWidget* window);
@@ -39,6 +43,19 @@ public:
 
     int exec() override;
 
+    // What Done would give for the settings as they stand, without Done's
+    // questions or messages; nothing for a window that generates no code.
+    virtual std::optional<GeneratorResult> resultNow() const { return std::nullopt; }
+    // F5 and the Live Preview button: the live window beside this one, or,
+    // where the live view is not installed, the offer to save the page.
+    void openLivePreview();
+    LiveWindow* liveWindow() const;
+    // Where the page's pictures are: the folder of the last Browse, else the
+    // one the window's image picker shows, else the folder the program was
+    // started in.
+    QString pictureFolder() const;
+    void notePictureFolder(const QString& folder) { browsedFolder_ = folder; }
+
 protected:
     // The generator sequence after the engine has answered: a refusal shows
     // its message and moves the focus; a success stores the text, shows the
@@ -48,8 +65,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void addLivePreviewEntry();
+
     AppContext& context_;
     bool placed_ = false;
+    QPointer<QWidget> live_;  // the LiveWindow
+    QString browsedFolder_;
 };
 
 // Opens a generator window modal; after a successful Done, the code preview.

@@ -1,0 +1,230 @@
+#include "LiveViewModule.h"
+
+#include <QCoreApplication>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+namespace quillon::liveview {
+
+namespace {
+
+// The page's own schemes; everything else would come from the network.
+bool isLocal(const QUrl& url)
+{
+    static const QStringList local{QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
+                                   QStringLiteral("qrc")};
+    return local.contains(url.scheme().toLower());
+}
+
+// Runs on the engine's thread in some Qt versions: it only blocks, and says
+// so on the owner's thread.
+class Interceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    Interceptor(const ui::LivePlayerEvents& events, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), events_(events)
+    {
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (isLocal(info.requestUrl()))
+            return;
+        info.block(true);
+        QMetaObject::invokeMethod(
+            this,
+            [this, url = info.requestUrl()] {
+                if (events_.blocked)
+                    events_.blocked(url);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    const ui::LivePlayerEvents& events_;
+};
+
+// window.status as the page writes it, handed on through the console under
+// a mark of its own.
+constexpr auto kStatusMark = "quillon-live-status:";
+const char* const kStatusScript = R"js(
+(function () {
+  var text = "";
+  Object.defineProperty(window, "status", {
+    configurable: true,
+    get: function () { return text; },
+    set: function (v) { text = String(v); console.debug("quillon-live-status:" + text); }
+  });
+})();
+)js";
+
+class Page : public QWebEnginePage {
+public:
+    Page(QWebEngineProfile* profile, const ui::LivePlayerEvents& events, QObject* parent)
+        : QWebEnginePage(profile, parent), events_(events)
+    {
+    }
+
+    // The next main-frame load is ours (setHtml), not the applet's.
+    void expectOwnLoad() { ownLoad_ = true; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        if (isMainFrame && ownLoad_ && type != NavigationTypeLinkClicked) {
+            ownLoad_ = false;
+            return true;
+        }
+        // Frames of the page's own (about:blank, data:) may load; links never move the view.
+        if (!isMainFrame && (url.scheme() == QLatin1String("data") || url.scheme() == QLatin1String("about")))
+            return true;
+        if (events_.linkClicked)
+            events_.linkClicked(url);
+        return false;
+    }
+
+    // A link aimed at a new window: a page of its own that only reports
+    // where it was sent, then goes away.
+    QWebEnginePage* createWindow(WebWindowType) override;
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override
+    {
+        if (message.startsWith(QLatin1String(kStatusMark))) {
+            if (events_.status)
+                events_.status(message.mid(int(qstrlen(kStatusMark))));
+            return;
+        }
+        if (events_.console)
+            events_.console(int(level), message, line, source);
+    }
+
+    // The page's questions get no box: they are told in the status line,
+    // and answered as a visitor who closed the box would.
+    void javaScriptAlert(const QUrl&, const QString& message) override { tell(message); }
+    bool javaScriptConfirm(const QUrl&, const QString& message) override
+    {
+        tell(message);
+        return false;
+    }
+    bool javaScriptPrompt(const QUrl&, const QString& message, const QString&, QString*) override
+    {
+        tell(message);
+        return false;
+    }
+
+private:
+    void tell(const QString& message)
+    {
+        if (events_.status)
+            events_.status(message);
+    }
+
+    const ui::LivePlayerEvents& events_;
+    bool ownLoad_ = false;
+};
+
+class Catcher : public QWebEnginePage {
+public:
+    Catcher(QWebEngineProfile* profile, const ui::LivePlayerEvents& events, QObject* parent)
+        : QWebEnginePage(profile, parent), events_(events)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    {
+        if (url.scheme() != QLatin1String("about") && events_.linkClicked)
+            events_.linkClicked(url);
+        deleteLater();
+        return false;
+    }
+
+private:
+    const ui::LivePlayerEvents& events_;
+};
+
+QWebEnginePage* Page::createWindow(WebWindowType)
+{
+    return new Catcher(profile(), events_, this);
+}
+
+class View : public QWebEngineView, public ui::LivePlayer {
+public:
+    View(QWebEngineProfile* profile, ui::LivePlayerEvents events, QWidget* parent)
+        : QWebEngineView(parent), events_(std::move(events))
+    {
+        setObjectName(QStringLiteral("LiveView"));
+        setContextMenuPolicy(Qt::NoContextMenu);
+        page_ = new Page(profile, events_, this);
+        page_->setUrlRequestInterceptor(new Interceptor(events_, page_));
+        setPage(page_);
+        connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            if (events_.loaded)
+                events_.loaded(ok);
+        });
+    }
+
+    QWidget* widget() override { return this; }
+
+    void play(const QString& html, const QUrl& base) override
+    {
+        page_->expectOwnLoad();
+        page_->setHtml(html, base);
+    }
+
+    void setDimmed(bool dimmed) override
+    {
+        page_->runJavaScript(QStringLiteral("document.documentElement.style.opacity = '%1';")
+                                 .arg(dimmed ? QStringLiteral("0.35") : QString()));
+    }
+
+    void runScript(const QString& script, std::function<void(const QVariant&)> done) override
+    {
+        page_->runJavaScript(script, [done = std::move(done)](const QVariant& result) {
+            if (done)
+                done(result);
+        });
+    }
+
+private:
+    ui::LivePlayerEvents events_;
+    Page* page_ = nullptr;
+};
+
+}  // namespace
+
+QWebEngineProfile* Module::profile()
+{
+    if (profile_)
+        return profile_;
+    // No storage name: nothing of the live view is kept on disk.
+    profile_ = new QWebEngineProfile(this);
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    auto* settings = profile_->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+
+    QWebEngineScript status;
+    status.setName(QStringLiteral("quillon-live-status"));
+    status.setSourceCode(QString::fromLatin1(kStatusScript));
+    status.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    status.setWorldId(QWebEngineScript::MainWorld);
+    status.setRunsOnSubFrames(false);
+    profile_->scripts()->insert(status);
+    return profile_;
+}
+
+ui::LivePlayer* Module::createPlayer(QWidget* parent, ui::LivePlayerEvents events)
+{
+    return new View(profile(), std::move(events), parent);
+}
+
+}  // namespace quillon::liveview

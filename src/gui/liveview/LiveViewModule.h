@@ -1,0 +1,25 @@
+// The live view module: Qt WebEngine behind the program's LiveViewModule.
+#pragma once
+
+#include <QObject>
+
+#include "ui/LiveView.h"
+
+class QWebEngineProfile;
+
+namespace quillon::liveview {
+
+class Module : public QObject, public ui::LiveViewModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QUILLON_LIVE_VIEW_IID FILE "LiveViewModule.json")
+    Q_INTERFACES(quillon::ui::LiveViewModule)
+public:
+    ui::LivePlayer* createPlayer(QWidget* parent, ui::LivePlayerEvents events) override;
+
+private:
+    // One engine profile for every live window: kept in memory only.
+    QWebEngineProfile* profile();
+    QWebEngineProfile* profile_ = nullptr;
+};
+
+}  // namespace quillon::liveview

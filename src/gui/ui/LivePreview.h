@@ -1,0 +1,76 @@
+// The live window: the page Done would give, playing beside its generator
+// window and following each change of its settings. The browser engine
+// comes from the live view module, loaded the first time one opens.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <string>
+
+#include "ui/LiveView.h"
+
+class QLabel;
+
+namespace quillon::ui {
+
+class Window;
+
+// Where the module is looked for: beside the program, then in the folder
+// it is installed to. Tests point it elsewhere; an empty list restores it.
+QStringList liveViewFolders();
+void setLiveViewFolders(const QStringList& folders);
+// The module, loaded on first use; null when it is not installed.
+LiveViewModule* liveViewModule();
+
+class LiveWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    LiveWindow(Window& generator, LiveViewModule& module);
+
+    // A change in the generator window: plays the new page at once unless a
+    // page started playing within the pause, else when the pause ends.
+    void settingsChanged();
+    // Reads the settings and plays the page if it differs from the one playing.
+    void playNow();
+    // Beside the generator window, on the side with more room.
+    void placeBesideGenerator();
+
+    LivePlayer& player() { return *player_; }
+    // Done's message while the settings are refused; empty otherwise.
+    QString reason() const;
+    QString statusText() const;
+    struct ConsoleLine {
+        int level;
+        QString text;
+    };
+    const QList<ConsoleLine>& console() const { return console_; }
+    // The addresses the page asked for and the view refused to fetch.
+    const QStringList& blockedAddresses() const { return blocked_; }
+    // How many pages have been handed to the engine, and how many have loaded.
+    int pagesPlayed() const { return played_; }
+    int pagesLoaded() const { return loaded_; }
+
+    static constexpr int kPauseMs = 200;
+
+signals:
+    void pageLoaded(bool ok);
+
+private:
+    void watchControls();
+    void report(const QString& text);
+
+    Window& generator_;
+    LivePlayer* player_ = nullptr;
+    QLabel* reason_ = nullptr;
+    QTimer pause_;
+    bool pending_ = false;
+    std::string playing_;
+    QList<ConsoleLine> console_;
+    QStringList blocked_;
+    int played_ = 0;
+    int loaded_ = 0;
+};
+
+}  // namespace quillon::ui

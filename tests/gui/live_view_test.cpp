@@ -1,0 +1,480 @@
+// The live window in the real browser engine: every generator window's
+// page plays beside it and follows its settings. The module is loaded from
+// the build folder; the engine's flags come from the test's environment.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "ScriptedServices.h"
+#include "WindowTest.h"
+#include "animator/AnimWindow.h"
+#include "animator/AnimWizardWindow.h"
+#include "animator/BBWizardWindow.h"
+#include "animator/WizardPages.h"
+#include "effects/ImageEffectsWindow.h"
+#include "pages/FadeWindow.h"
+#include "pages/PasswordWindow.h"
+#include "pages/StatusBarWindow.h"
+#include "text/ClockWindow.h"
+#include "text/DynaButWindow.h"
+#include "text/SwirlyWindow.h"
+#include "text/TyperWindow.h"
+#include "ui/LivePreview.h"
+#include "text/ButtonProperties.h"
+#include "ui/PickColor.h"
+
+using namespace quillon;
+using test::child;
+
+namespace {
+
+// Generous: the engine starts once per run, on a loaded machine.
+constexpr int kWaitMs = 90000;
+
+// What the page shows now, as the page reports it: each canvas's pixels
+// that differ from its corner, a hash of them, and the page's colour.
+const char* const kProbe = R"js(
+(function () {
+  var out = { canvases: 0, ink: 0, hash: 0, background: "", html: document.documentElement.outerHTML };
+  var cs = document.querySelectorAll("canvas");
+  out.canvases = cs.length;
+  for (var k = 0; k < cs.length; ++k) {
+    var c = cs[k];
+    if (!c.width || !c.height) continue;
+    var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    for (var i = 0; i < d.length; i += 4) {
+      if (d[i] !== d[0] || d[i + 1] !== d[1] || d[i + 2] !== d[2]) ++out.ink;
+      out.hash = (out.hash * 31 + d[i] * 7 + d[i + 1] * 3 + d[i + 2]) | 0;
+    }
+  }
+  // The page's colour: the body's, or where it has none the root's.
+  var bg = document.body ? getComputedStyle(document.body).backgroundColor : "rgba(0, 0, 0, 0)";
+  out.background = bg === "rgba(0, 0, 0, 0)" ? getComputedStyle(document.documentElement).backgroundColor : bg;
+  return JSON.stringify(out);
+})()
+)js";
+
+struct Shown {
+    int canvases = 0;
+    qint64 ink = 0;
+    qint64 hash = 0;
+    QString background;
+    QString html;
+    bool operator==(const Shown& o) const
+    {
+        return canvases == o.canvases && ink == o.ink && hash == o.hash && background == o.background;
+    }
+};
+
+Shown probe(ui::LiveWindow* live)
+{
+    QString answer;
+    bool done = false;
+    live->player().runScript(QString::fromLatin1(kProbe), [&](const QVariant& v) {
+        answer = v.toString();
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, kWaitMs))
+        qWarning("the page did not answer");
+    const QJsonObject o = QJsonDocument::fromJson(answer.toUtf8()).object();
+    return {o.value("canvases").toInt(), qint64(o.value("ink").toDouble()), qint64(o.value("hash").toDouble()),
+            o.value("background").toString(), o.value("html").toString()};
+}
+
+// Probes until `changed` holds against the first probe; a slow machine
+// only makes it wait longer.
+bool playsOn(ui::LiveWindow* live, const std::function<bool(const Shown& first, const Shown& now)>& changed)
+{
+    const Shown first = probe(live);
+    QElapsedTimer limit;
+    limit.start();
+    while (limit.elapsed() < kWaitMs) {
+        QTest::qWait(100);
+        if (changed(first, probe(live)))
+            return true;
+    }
+    return false;
+}
+
+// Pictures the examples name, drawn here: two colours a frame apart.
+void drawPictures(const QString& folder, const QStringList& names)
+{
+    const QColor colours[] = {Qt::red, Qt::blue, Qt::green, Qt::yellow};
+    int i = 0;
+    for (const QString& name : names) {
+        QImage image(60, 45, QImage::Format_RGB32);
+        image.fill(colours[i++ % 4]);
+        QPainter(&image).fillRect(10, 10, 20, 20, Qt::black);
+        // The engine reads pictures by their content, whatever their name says.
+        QVERIFY(image.save(QDir(folder).filePath(name), "PNG"));
+    }
+}
+
+void setEdit(QWidget* w, const char* name, const QString& text)
+{
+    child(w, name)->setText(text);
+}
+
+// What the user sees change.
+enum class Plays {
+    Canvas,      // the canvas changes
+    Ink,         // more ink on the canvas
+    Drawn,       // pictures drawn, still until the pointer comes
+    Background,  // the page's colour becomes `shows`
+    Status,      // the status line changes
+    Asks,        // the page's question comes to the status line
+};
+
+void addPictures(gui::WizardWindow* w, const QString& folder, const QStringList& names)
+{
+    drawPictures(folder, names);
+    auto* picker = w->findChild<gui::WizardImagePage*>(QStringLiteral("Picture1"))->picker();
+    QVERIFY(picker->enterFolder(folder));
+    for (const QString& name : names) {
+        picker->chooseFile(name);
+        child<QPushButton>(w, "Command1")->click();
+    }
+}
+
+struct Kind {
+    const char* name;
+    std::function<std::unique_ptr<ui::Window>(ui::AppContext&)> make;
+    // Fills in the worked example; folder holds its pictures.
+    std::function<void(ui::Window*, test::ScriptedServices&, const QString& folder)> fill;
+    Plays plays;
+    const char* widthField;  // emptied: Done refuses
+    const char* shows = "";
+};
+
+template <typename W>
+std::unique_ptr<ui::Window> make(ui::AppContext& c)
+{
+    return std::make_unique<W>(c, nullptr);
+}
+
+const std::vector<Kind>& kinds()
+{
+    static const std::vector<Kind> list = {
+        {"typewriter", make<gui::TyperWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString&) {
+             child<QPlainTextEdit>(w, "Text16")->setPlainText(QStringLiteral("Welcome!"));
+             setEdit(w, "Text13", QStringLiteral("300"));
+             setEdit(w, "Text12", QStringLiteral("50"));
+             child<QComboBox>(w, "Combo1")->setCurrentIndex(1);
+             setEdit(w, "Text19", QStringLiteral("14"));
+             child<QComboBox>(w, "Combo6")->setCurrentIndex(7);
+             child<QComboBox>(w, "Combo4")->setCurrentIndex(1);
+         },
+         Plays::Ink, "Text13"},
+        {"swirly text", make<gui::SwirlyWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString&) {
+             child<QPlainTextEdit>(w, "Text7")->setPlainText(QStringLiteral("Hello there"));
+             setEdit(w, "Text10", QStringLiteral("300"));
+             setEdit(w, "Text11", QStringLiteral("60"));
+             child<QComboBox>(w, "Combo1")->setCurrentIndex(0);
+             setEdit(w, "Text9", QStringLiteral("24"));
+         },
+         Plays::Canvas, "Text10"},
+        {"clock", make<gui::ClockWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString&) {
+             setEdit(w, "Text1", QStringLiteral("200"));
+             setEdit(w, "Text2", QStringLiteral("30"));
+             child<QRadioButton>(w, "Option2")->click();
+             child<QCheckBox>(w, "Check1")->click();
+             child<QCheckBox>(w, "Check2")->click();
+             child<QComboBox>(w, "Combo1")->setCurrentIndex(0);
+             setEdit(w, "Text19", QStringLiteral("12"));
+             child<QComboBox>(w, "Combo4")->setCurrentIndex(7);
+         },
+         Plays::Canvas, "Text1"},
+        {"animator", make<gui::AnimWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString& folder) {
+             drawPictures(folder, {QStringLiteral("sun1.gif"), QStringLiteral("sun2.gif")});
+             auto* editor = static_cast<gui::AnimWindow*>(w);
+             QVERIFY(editor->picker()->enterFolder(folder));
+             for (const QString& name : {QStringLiteral("sun1.gif"), QStringLiteral("sun2.gif")}) {
+                 editor->picker()->chooseFile(name);
+                 child<QPushButton>(w, "Command1")->click();
+             }
+             setEdit(w, "Text20", QStringLiteral("120"));
+             setEdit(w, "Text21", QStringLiteral("90"));
+             setEdit(w, "Text1", QStringLiteral("255,255,255"));
+         },
+         Plays::Canvas, "Text20"},
+        {"animation wizard", make<gui::AnimWizardWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString& folder) {
+             addPictures(static_cast<gui::WizardWindow*>(w), folder, {QStringLiteral("a1.gif"), QStringLiteral("a2.gif")});
+             setEdit(w, "Text2", QStringLiteral("next.html"));
+             setEdit(w, "Text20", QStringLiteral("120"));
+             setEdit(w, "Text21", QStringLiteral("90"));
+         },
+         Plays::Canvas, "Text20"},
+        {"billboard wizard", make<gui::BBWizardWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString& folder) {
+             addPictures(static_cast<gui::WizardWindow*>(w), folder,
+                         {QStringLiteral("sun.gif"), QStringLiteral("moon.gif"), QStringLiteral("star.jpg")});
+             setEdit(w, "Text20", QStringLiteral("200"));
+             setEdit(w, "Text21", QStringLiteral("100"));
+             setEdit(w, "Text1", QStringLiteral("1"));
+         },
+         Plays::Canvas, "Text20"},
+        {"image fade", make<gui::ImageEffectsWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString& folder) {
+             drawPictures(folder, {QStringLiteral("first.gif"), QStringLiteral("second.gif")});
+             auto* picker = child<QComboBox>(w, "Combo1");
+             picker->setCurrentIndex(0);
+             emit picker->activated(0);
+             setEdit(w, "Text5", QStringLiteral("320"));
+             setEdit(w, "Text6", QStringLiteral("240"));
+             setEdit(w, "Text1", QStringLiteral("first.gif"));
+             setEdit(w, "Text2", QStringLiteral("second.gif"));
+             setEdit(w, "Text4", QStringLiteral("1"));
+         },
+         Plays::Canvas, "Text5"},
+        {"dynamic button", make<gui::DynaButWindow>,
+         [](ui::Window* w, test::ScriptedServices& services, const QString& folder) {
+             drawPictures(folder, {QStringLiteral("home.gif"), QStringLiteral("home2.gif"), QStringLiteral("home3.gif")});
+             services.queueOpenFile(QDir(folder).filePath(QStringLiteral("Home.GIF")));
+             child<QPushButton>(w, "Command5")->click();
+             setEdit(w, "Text5", QStringLiteral("Home"));
+             setEdit(w, "Text6", QStringLiteral("home2.gif"));
+             setEdit(w, "Text22", QStringLiteral("Home"));
+             setEdit(w, "Text23", QStringLiteral("home3.gif"));
+             setEdit(w, "Text24", QStringLiteral("Home"));
+             setEdit(w, "Text27", QStringLiteral("index.html"));
+             ButtonPropertiesSettings props;
+             props.width = "120";
+             props.height = "40";
+             w->context().buttonProperties = confirmButtonProperties(props);
+         },
+         Plays::Drawn, nullptr},
+        {"fade page", make<gui::FadeWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString&) {
+             setEdit(w, "Text1", QStringLiteral("0,0,0"));
+             setEdit(w, "Text2", QStringLiteral("0,0,255"));
+         },
+         Plays::Background, nullptr, "rgb(0, 0, 255)"},
+        {"password page", make<gui::PasswordWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString&) {
+             setEdit(w, "Text1", QStringLiteral("bluebird"));
+             setEdit(w, "Text2", QStringLiteral("members.html"));
+         },
+         Plays::Asks, nullptr, "Please enter password"},
+        {"status bar page", make<gui::StatusBarWindow>,
+         [](ui::Window* w, test::ScriptedServices&, const QString&) {
+             setEdit(w, "Text1", QStringLiteral("Welcome to my page"));
+         },
+         Plays::Status, nullptr},
+    };
+    return list;
+}
+
+}  // namespace
+
+class LiveViewTest : public QObject, public test::WindowTest {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+
+    // said: every line the status line showed.
+    ui::LiveWindow* openLive(ui::Window& w, QStringList* said = nullptr)
+    {
+        w.show();
+        w.openLivePreview();
+        ui::LiveWindow* live = w.liveWindow();
+        if (!live)
+            return nullptr;
+        if (said)
+            connect(live->statusBar(), &QStatusBar::messageChanged, live, [said](const QString& text) { *said << text; });
+        // Null when the first page never loads.
+        return QTest::qWaitFor([live] { return live->pagesLoaded() >= 1; }, kWaitMs) ? live : nullptr;
+    }
+
+    static QString errors(const ui::LiveWindow* live)
+    {
+        QStringList lines;
+        for (const auto& line : live->console()) {
+            if (line.level >= 2)
+                lines << line.text;
+        }
+        return lines.join(u'\n');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui::setLiveViewFolders({QStringLiteral(QUILLON_LIVEVIEW_DIR)});
+        QVERIFY2(ui::liveViewModule(), "the live view module did not load");
+    }
+
+    void init()
+    {
+        startTest();
+        folder_ = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        finishTest();
+        folder_.reset();
+    }
+
+    void eachKindPlays_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(kinds().size()); ++i)
+            QTest::newRow(kinds()[size_t(i)].name) << i;
+    }
+
+    void eachKindPlays()
+    {
+        QFETCH(int, index);
+        const Kind& kind = kinds()[size_t(index)];
+        auto w = kind.make(*context);
+        w->notePictureFolder(folder_->path());
+        kind.fill(w.get(), services, folder_->path());
+        QVERIFY(w->resultNow() && !w->resultNow()->refused());
+
+        QStringList said;
+        ui::LiveWindow* live = openLive(*w, &said);
+        QVERIFY(live);
+        QVERIFY(live->isVisible());
+        QVERIFY2(!live->geometry().intersects(w->geometry()), "the live window covers its generator");
+        switch (kind.plays) {
+        case Plays::Ink:
+            QVERIFY2(playsOn(live, [](const Shown& a, const Shown& b) { return b.ink > a.ink; }),
+                     "no more ink came");
+            break;
+        case Plays::Canvas:
+            QVERIFY2(playsOn(live, [](const Shown& a, const Shown& b) { return b.canvases > 0 && b.hash != a.hash; }),
+                     "the canvas never changed");
+            break;
+        case Plays::Drawn:
+            QVERIFY2(playsOn(live, [](const Shown&, const Shown& b) { return b.canvases > 0 && b.ink > 0; }),
+                     "nothing drawn");
+            break;
+        case Plays::Background:
+            QTRY_COMPARE_WITH_TIMEOUT(probe(live).background, QString::fromLatin1(kind.shows), kWaitMs);
+            break;
+        case Plays::Asks:
+            QTRY_VERIFY_WITH_TIMEOUT(said.contains(QString::fromLatin1(kind.shows)), kWaitMs);
+            break;
+        case Plays::Status: {
+            QString first;
+            QTRY_VERIFY_WITH_TIMEOUT(!(first = live->statusText()).isEmpty(), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(live->statusText() != first, kWaitMs);
+            break;
+        }
+        }
+        QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    // One engine, one page: a change plays in the same view.
+    void typingChangesWhatPlays()
+    {
+        const Kind& kind = kinds()[0];
+        auto w = kind.make(*context);
+        kind.fill(w.get(), services, folder_->path());
+        ui::LiveWindow* live = openLive(*w);
+        QVERIFY(live);
+        QWidget* view = live->player().widget();
+        const int loaded = live->pagesLoaded();
+        auto* text = child<QPlainTextEdit>(w.get(), "Text16");
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, QStringLiteral(" Quillon"));
+        QTRY_VERIFY_WITH_TIMEOUT(live->pagesLoaded() > loaded &&
+                                     probe(live).html.contains(QStringLiteral("Welcome! Quillon")),
+                                 kWaitMs);
+        QCOMPARE(live->player().widget(), view);
+        // Typed in a burst: fewer pages than keys.
+        QVERIFY2(live->pagesPlayed() < 1 + 8, qPrintable(QString::number(live->pagesPlayed())));
+        QVERIFY(playsOn(live, [](const Shown& a, const Shown& b) { return b.ink > a.ink; }));
+        QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
+    }
+
+    // A refused setting: the last page stays, dimmed, under Done's message.
+    void emptiedWidthShowsTheReason()
+    {
+        for (const Kind& kind : kinds()) {
+            if (!kind.widthField)
+                continue;
+            auto w = kind.make(*context);
+            kind.fill(w.get(), services, folder_->path());
+            ui::LiveWindow* live = openLive(*w);
+            QVERIFY(live);
+            const int played = live->pagesPlayed();
+            child(w.get(), kind.widthField)->clear();
+            const auto refusal = w->resultNow();
+            QVERIFY(refusal && refusal->refused());
+            QTRY_COMPARE_WITH_TIMEOUT(live->reason(),
+                                      QString::fromStdString(refusal->refusal().message).simplified(), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(probe(live).html.contains(QStringLiteral("opacity: 0.35")), true, kWaitMs);
+            QCOMPARE(live->pagesPlayed(), played);
+            QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(u'\n')));
+            child(w.get(), kind.widthField)->setText(QStringLiteral("200"));
+            QTRY_VERIFY_WITH_TIMEOUT(live->reason().isEmpty(), kWaitMs);
+        }
+    }
+
+    // Links stay in the status line; remote addresses are not fetched.
+    void linksAndRemoteAddresses()
+    {
+        // A page that writes nothing to the status line itself.
+        gui::FadeWindow w(*context, nullptr);
+        setEdit(&w, "Text1", QStringLiteral("0,0,0"));
+        setEdit(&w, "Text2", QStringLiteral("0,0,255"));
+        ui::LiveWindow* live = openLive(w);
+        QVERIFY(live);
+        bool ran = false;
+        live->player().runScript(QStringLiteral("window.remote = 'waiting'; var i = new Image();"
+                                                "i.onload = function () { window.remote = 'loaded'; };"
+                                                "i.onerror = function () { window.remote = 'refused'; };"
+                                                "i.src = 'http://127.0.0.1:9/x.png'; location.href = 'next.html'; 1"),
+                                 [&](const QVariant&) { ran = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->statusText().contains(QStringLiteral("next.html")), kWaitMs);
+        QVERIFY(live->statusText().startsWith(QStringLiteral("Link not followed")));
+        QString remote;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                bool done = false;
+                live->player().runScript(QStringLiteral("window.remote"), [&](const QVariant& v) {
+                    remote = v.toString();
+                    done = true;
+                });
+                return QTest::qWaitFor([&] { return done; }, kWaitMs) && remote != QStringLiteral("waiting");
+            }(),
+            kWaitMs);
+        QCOMPARE(remote, QStringLiteral("refused"));
+        // Still the page it played.
+        QVERIFY(probe(live).html.contains(QStringLiteral("fade(")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // What the engine needs, set before the application as it asks.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    LiveViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "live_view_test.moc"
