@@ -1,7 +1,8 @@
 // What start-up loads: the main window's pictures were drawn when the program
 // was built, and Qt's own pictures are read with Qt's PNG reader, so showing
 // the main window loads no SVG library and no image plugin. Those come when
-// a later window first needs them.
+// a later window first needs them. Nor does it load the browser engine: the
+// live view module brings it when a live window first opens.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -31,6 +32,8 @@ private slots:
         for (const QString& library : std::as_const(libraries)) {
             QVERIFY2(!library.contains(QStringLiteral("Qt6Svg")) && !library.contains(QStringLiteral("imageformats/")) &&
                          !library.contains(QStringLiteral("iconengines/")),
+                     qPrintable(library));
+            QVERIFY2(!library.contains(QStringLiteral("WebEngine")) && !library.contains(QStringLiteral("quillon_liveview")),
                      qPrintable(library));
         }
     }
