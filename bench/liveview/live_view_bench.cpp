@@ -98,7 +98,6 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ui::setLiveViewFolders({QStringLiteral(QUILLON_LIVEVIEW_DIR)});
     ui::QtServices services;

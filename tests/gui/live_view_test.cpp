@@ -468,13 +468,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // What the engine needs, set before the application as it asks.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    LiveViewTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+// As the program starts: nothing set for the engine before the application.
+QTEST_MAIN(LiveViewTest)
 #include "live_view_test.moc"

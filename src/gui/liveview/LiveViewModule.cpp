@@ -1,6 +1,7 @@
 #include "LiveViewModule.h"
 
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -9,6 +10,10 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+// QtGui's own setter of the context all others share, exported but declared
+// only in its private headers.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace quillon::liveview {
 
@@ -202,6 +207,15 @@ QWebEngineProfile* Module::profile()
 {
     if (profile_)
         return profile_;
+    // The engine draws through a context shared with the program's. A
+    // program that links the engine asks Qt for one before it starts
+    // (Qt::AA_ShareOpenGLContexts); this one makes it only now, so that
+    // start-up pays nothing for a live view it may never open.
+    if (!QOpenGLContext::globalShareContext()) {
+        auto* share = new QOpenGLContext(QCoreApplication::instance());
+        share->create();
+        qt_gl_set_global_share_context(share);
+    }
     // No storage name: nothing of the live view is kept on disk.
     profile_ = new QWebEngineProfile(this);
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
