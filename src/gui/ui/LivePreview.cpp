@@ -98,7 +98,9 @@ LiveWindow::LiveWindow(Window& generator, LiveViewModule& module) : QMainWindow(
     layout->setSpacing(0);
     reason_ = new QLabel(central);
     reason_->setObjectName(QStringLiteral("LiveReason"));
-    reason_->setWordWrap(false);
+    // Wrapped where the window is narrow, so a long message never widens it
+    // past its place beside the generator window.
+    reason_->setWordWrap(true);
     reason_->setTextFormat(Qt::PlainText);
     reason_->setContentsMargins(6, 4, 6, 4);
     reason_->setStyleSheet(QStringLiteral("background: #fff3c4; color: #000;"));
