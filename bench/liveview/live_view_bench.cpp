@@ -43,13 +43,16 @@ const char* const kPainted = R"js(
 (function () {
   var p = document.querySelector('applet param[name="TEXT"]');
   var c = document.querySelector("canvas");
-  if (!p || !c) return "";
-  if (!window.__frames) {
+  if (!p || !c || !p.parentNode.quillonPlayer) return "";
+  if (window.__frames === undefined) {
     window.__frames = 0;
     (function tick() { ++window.__frames; requestAnimationFrame(tick); })();
-    return "";
   }
-  return window.__frames > 1 ? p.value : "";
+  // Two frames of the display after the player started this applet, whether
+  // the page was loaded anew or the applet handed to it.
+  var applet = p.parentNode;
+  if (applet.__from === undefined) applet.__from = window.__frames;
+  return window.__frames > applet.__from + 1 ? p.value : "";
 })()
 )js";
 

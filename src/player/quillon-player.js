@@ -988,7 +988,7 @@
     if (align === "left" || align === "right") canvas.style.cssFloat = align;
     else if (align) canvas.style.verticalAlign = { absmiddle: "middle", absbottom: "bottom", texttop: "text-top" }[align] || align;
     applet.parentNode.insertBefore(canvas, applet);
-    var player = { due: 0, step: null, name: name };
+    var player = { due: 0, step: null, name: name, canvas: canvas };
     // Where the visitor asks for reduced motion, effects stand still on their
     // first picture until a click or Enter plays them; that click does nothing else.
     var still = kind !== "clock1" && kind !== "vozuvurida3" && !!root.matchMedia &&
@@ -1042,13 +1042,20 @@
     Array.prototype.forEach.call(root.document.getElementsByTagName("applet"), start);
   }
 
+  // Applets added after the page loaded: players whose canvas left the page
+  // stop, and the new applets start.
+  function play() {
+    players = players.filter(function (p) { return root.document.documentElement.contains(p.canvas); });
+    Array.prototype.forEach.call(root.document.getElementsByTagName("applet"), start);
+  }
+
   var api = {
     leadingNumber: leadingNumber, parseColor: parseColor, fontFamily: fontFamily, splitList: splitList,
     parseTransition: parseTransition, directionOf: directionOf, readAnimator: readAnimator,
     nextFrame: nextFrame, transitionOps: transitionOps, minus: minus, typedCount: typedCount, clockText: clockText,
     fadeLevel: fadeLevel, fadeDuration: fadeDuration, kindOf: kindOf, decodeAu: decodeAu, clusters: clusters,
     appletLabel: appletLabel, isLink: isLink,
-    linkAddress: linkAddress, fitsCanvas: fitsCanvas
+    linkAddress: linkAddress, fitsCanvas: fitsCanvas, play: play
   };
 
   if (typeof module === "object" && module.exports) {

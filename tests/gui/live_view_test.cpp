@@ -95,6 +95,19 @@ Shown probe(ui::LiveWindow* live)
             o.value("background").toString(), o.value("html").toString()};
 }
 
+QString ask(ui::LiveWindow* live, const QString& script)
+{
+    QString answer;
+    bool done = false;
+    live->player().runScript(script, [&](const QVariant& v) {
+        answer = v.toString();
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, kWaitMs))
+        qWarning("the page did not answer");
+    return answer;
+}
+
 // Probes until `changed` holds against the first probe; a slow machine
 // only makes it wait longer.
 bool playsOn(ui::LiveWindow* live, const std::function<bool(const Shown& first, const Shown& now)>& changed)
@@ -386,7 +399,8 @@ private slots:
         QVERIFY(services.messages.isEmpty());
     }
 
-    // One engine, one page: a change plays in the same view.
+    // One engine, one page: a change plays inside the page already loaded,
+    // which keeps what was put on its window, and the old applet goes.
     void typingChangesWhatPlays()
     {
         const Kind& kind = kinds()[0];
@@ -395,16 +409,22 @@ private slots:
         ui::LiveWindow* live = openLive(*w);
         QVERIFY(live);
         QWidget* view = live->player().widget();
-        const int loaded = live->pagesLoaded();
+        QCOMPARE(ask(live, QStringLiteral("window.quillonMark = 'kept'")), QStringLiteral("kept"));
         auto* text = child<QPlainTextEdit>(w.get(), "Text16");
         text->moveCursor(QTextCursor::End);
         QTest::keyClicks(text, QStringLiteral(" Quillon"));
-        QTRY_VERIFY_WITH_TIMEOUT(live->pagesLoaded() > loaded &&
-                                     probe(live).html.contains(QStringLiteral("Welcome! Quillon")),
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(probe(live).html.contains(QStringLiteral("Welcome! Quillon")), kWaitMs);
+        QCOMPARE(ask(live, QStringLiteral("String(window.quillonMark)")), QStringLiteral("kept"));
+        QCOMPARE(live->pagesPlayed(), 1);
+        QVERIFY(live->changesPlayed() >= 1);
+        // Typed in a burst: fewer changes than keys.
+        QVERIFY2(live->changesPlayed() < 8, qPrintable(QString::number(live->changesPlayed())));
         QCOMPARE(live->player().widget(), view);
-        // Typed in a burst: fewer pages than keys.
-        QVERIFY2(live->pagesPlayed() < 1 + 8, qPrintable(QString::number(live->pagesPlayed())));
+        // The player has started the new applet, and only it.
+        QTRY_COMPARE_WITH_TIMEOUT(ask(live, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('canvas'),"
+                                                           " function (c) { return c.getAttribute('aria-label'); }).join('|')")),
+                                  QStringLiteral("Welcome! Quillon"), kWaitMs);
+        QCOMPARE(ask(live, QStringLiteral("String(document.querySelectorAll('applet').length)")), QStringLiteral("1"));
         QVERIFY(playsOn(live, [](const Shown& a, const Shown& b) { return b.ink > a.ink; }));
         QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
     }

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +17,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "player/PlayerPage.h"
 #include "ui/Pictures.h"
@@ -121,6 +124,11 @@ LiveWindow::LiveWindow(Window& generator, LiveViewModule& module) : QMainWindow(
     };
     events.loaded = [this](bool ok) {
         ++loaded_;
+        loading_ = false;
+        if (!ok)
+            playerPage_ = false;
+        if (!waiting_.isEmpty())
+            swapApplet(std::exchange(waiting_, QString()));
         emit pageLoaded(ok);
     };
     player_ = module.createPlayer(central, std::move(events));
@@ -213,19 +221,59 @@ void LiveWindow::playNow()
     }
     const bool wasRefused = reason_->isVisible();
     reason_->hide();
+    // The dimming is on the page, which a change in place keeps.
+    if (wasRefused)
+        player_->setDimmed(false);
     const std::string& code = result->generated().text;
-    if (code == playing_) {
-        if (wasRefused)
-            player_->setDimmed(false);
+    if (code == playing_)
         return;
-    }
     playing_ = code;
-    const std::string page = isAppletSnippet(code) ? playerPageWithScript(code) : code;
     QString folder = generator_.pictureFolder();
     if (!folder.endsWith(u'/'))
         folder += u'/';
+    const QUrl base = QUrl::fromLocalFile(folder);
+    // A new applet tag goes into the page already playing: reloading the
+    // page (the player inside it) is what made a change slow. The script
+    // pages are their own script, and load anew.
+    if (isAppletSnippet(code) && playerPage_ && base == base_) {
+        ++changed_;
+        if (loading_)
+            waiting_ = toQt(code);
+        else
+            swapApplet(toQt(code));
+        return;
+    }
+    load(code, base);
+}
+
+void LiveWindow::load(const std::string& code, const QUrl& base)
+{
+    playerPage_ = isAppletSnippet(code);
+    base_ = base;
+    loading_ = true;
+    waiting_.clear();
     ++played_;
-    player_->play(toQt(page), QUrl::fromLocalFile(folder));
+    player_->play(toQt(playerPage_ ? playerPageWithScript(code) : code), base);
+}
+
+void LiveWindow::swapApplet(const QString& snippet)
+{
+    // Everything before the player's script is the snippet's.
+    static const QString script = QStringLiteral(R"js((function (html) {
+  var b = document.body, s = b && b.lastElementChild;
+  if (!s || s.tagName !== "SCRIPT" || !window.quillonPlayer || !quillonPlayer.play) return false;
+  while (b.firstChild !== s) b.removeChild(b.firstChild);
+  s.insertAdjacentHTML("beforebegin", html);
+  quillonPlayer.play();
+  return true;
+})(%1[0]))js");
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonArray{snippet}).toJson(QJsonDocument::Compact));
+    const QPointer<LiveWindow> self(this);
+    player_->runScript(script.arg(json), [self, snippet](const QVariant& swapped) {
+        // A page without a working player gets the whole page again.
+        if (self && !swapped.toBool() && self->playing_ == snippet.toStdString())
+            self->load(self->playing_, self->base_);
+    });
 }
 
 void LiveWindow::placeBesideGenerator()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <string>
 
 #include "ui/LiveView.h"
@@ -51,8 +52,12 @@ public:
     // How many pages have been handed to the engine, and how many have loaded.
     int pagesPlayed() const { return played_; }
     int pagesLoaded() const { return loaded_; }
+    // How many changes were played inside the page already loaded.
+    int changesPlayed() const { return changed_; }
 
-    static constexpr int kPauseMs = 200;
+    // A change plays at once; more within the pause play together when it
+    // ends. Short, since a change no longer reloads the page.
+    static constexpr int kPauseMs = 100;
 
 signals:
     void pageLoaded(bool ok);
@@ -60,6 +65,9 @@ signals:
 private:
     void watchControls();
     void report(const QString& text);
+    void load(const std::string& code, const QUrl& base);
+    // Hands an applet tag to the player already in the page.
+    void swapApplet(const QString& snippet);
 
     Window& generator_;
     LivePlayer* player_ = nullptr;
@@ -67,10 +75,17 @@ private:
     QTimer pause_;
     bool pending_ = false;
     std::string playing_;
+    // The page in the engine is the player's page for base_; while it is
+    // still loading, the latest change waits in waiting_.
+    bool playerPage_ = false;
+    bool loading_ = false;
+    QUrl base_;
+    QString waiting_;
     QList<ConsoleLine> console_;
     QStringList blocked_;
     int played_ = 0;
     int loaded_ = 0;
+    int changed_ = 0;
 };
 
 }  // namespace quillon::ui
