@@ -3,10 +3,15 @@
 // a visitor gives it. DevToolsPage drives Chromium, FirefoxPage Firefox.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QJsonValue>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QThread>
+#include <csignal>
+#include <sys/types.h>
+#include <sys/wait.h>
 
 namespace quillon {
 
@@ -62,5 +67,24 @@ protected:
     virtual bool holds(const QString& condition) = 0;
     virtual bool broken() const = 0;
 };
+
+// Ends a browser that was asked to close: waits up to 10 s for it, then
+// kills its process group (it was started in a session of its own), so no
+// helper process outlives the test.
+inline void reapBrowser(pid_t& pid)
+{
+    int status = 0;
+    QDeadlineTimer deadline(10000);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (deadline.hasExpired()) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        QThread::msleep(20);
+    }
+    ::kill(-pid, SIGKILL);  // any helper left behind
+    pid = -1;
+}
 
 }  // namespace quillon

@@ -357,18 +357,7 @@ private:
             // Asked to close, not waited for: it may go before it answers.
             session_.clear();
             send("Browser.close", {});
-            int status = 0;
-            QDeadlineTimer deadline(10000);
-            while (::waitpid(pid_, &status, WNOHANG) == 0) {
-                if (deadline.hasExpired()) {
-                    ::kill(-pid_, SIGKILL);
-                    ::waitpid(pid_, &status, 0);
-                    break;
-                }
-                QThread::msleep(20);
-            }
-            ::kill(-pid_, SIGKILL);  // any helper left behind
-            pid_ = -1;
+            reapBrowser(pid_);
         }
         for (int* fd : {&to_, &from_}) {
             if (*fd >= 0)

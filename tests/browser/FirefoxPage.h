@@ -472,18 +472,7 @@ private:
             // Asked to close, not waited for: it may go before it answers.
             if (!broken_)
                 sendFrame(0x1, R"({"id":999999,"method":"browser.close","params":{}})");
-            int status = 0;
-            QDeadlineTimer deadline(10000);
-            while (::waitpid(pid_, &status, WNOHANG) == 0) {
-                if (deadline.hasExpired()) {
-                    ::kill(-pid_, SIGKILL);
-                    ::waitpid(pid_, &status, 0);
-                    break;
-                }
-                QThread::msleep(20);
-            }
-            ::kill(-pid_, SIGKILL);  // any helper left behind
-            pid_ = -1;
+            reapBrowser(pid_);
         }
         if (socket_ >= 0)
             ::close(socket_);

@@ -20,21 +20,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "DevToolsPage.h"
-#include "FirefoxPage.h"
+#include "ChosenBrowser.h"
 
 namespace quillon {
 namespace {
-
-// The browser of this run: Chromium, or Firefox ESR given --browser=firefox.
-bool inFirefox = false;
-
-std::unique_ptr<BrowserPage> newPage()
-{
-    if (inFirefox)
-        return std::make_unique<FirefoxPage>();
-    return std::make_unique<DevToolsPage>();
-}
 
 // page.html in `dir`: the player in its head, `tags` in its body.
 void writeAppletPage(const QTemporaryDir& dir, const QString& tags)
@@ -566,7 +555,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        quillon::inFirefox = quillon::inFirefox || std::string(argv[i]) == "--browser=firefox";
+    quillon::chooseBrowser(argc, argv);
     return RUN_ALL_TESTS();
 }
