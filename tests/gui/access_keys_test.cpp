@@ -76,16 +76,6 @@ QStringList accessKeyProblems(QWidget* window)
     return problems;
 }
 
-// The button Enter presses in a window when the focus is on no button.
-QPushButton* defaultButton(QWidget* window)
-{
-    for (auto* button : window->findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisible())
-            return button;
-    }
-    return nullptr;
-}
-
 // The field showing a colour's triple: the one the swatch fills.
 QWidget* fieldShowing(QWidget* window, const QString& triple)
 {
@@ -118,22 +108,8 @@ private slots:
                 for (const QString& problem : accessKeyProblems(window.get()))
                     problems << QString::fromLatin1(c.name) + u' ' + state + QStringLiteral(": ") + problem;
             };
-            check(QStringLiteral("as opened"));
             // A wizard shows one page at a time, each with the buttons around it.
-            if (auto* pages = window->findChild<QStackedWidget*>()) {
-                for (int page = 1; page < pages->count(); ++page) {
-                    pages->setCurrentIndex(page);
-                    check(QStringLiteral("page ") + QString::number(page + 1));
-                }
-            }
-            if (c.chooser) {
-                auto* box = test::child<QComboBox>(window.get(), c.chooser);
-                for (int entry = 0; entry < box->count(); ++entry) {
-                    box->setCurrentIndex(entry);
-                    emit box->activated(entry);
-                    check(box->itemText(entry));
-                }
-            }
+            test::eachState(window.get(), c, check);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -157,7 +133,7 @@ private slots:
                 const auto shown = window->findChildren<ui::PickColor*>();
                 if (std::any_of(shown.begin(), shown.end(), [](auto* s) { return s->isVisible(); }))
                     break;
-                if (QPushButton* forward = defaultButton(window.get()))
+                if (QPushButton* forward = test::defaultButton(window.get()))
                     forward->click();
             }
             auto checkShown = [&](const QString& state) {
@@ -167,7 +143,7 @@ private slots:
                     ++swatches;
                     const QString who =
                         QString::fromLatin1(c.name) + u' ' + state + u' ' + swatch->objectName() + QStringLiteral(": ");
-                    QPushButton* done = defaultButton(window.get());
+                    QPushButton* done = test::defaultButton(window.get());
                     if (!done) {
                         problems << who + QStringLiteral("no default button");
                         continue;

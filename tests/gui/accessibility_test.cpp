@@ -39,6 +39,7 @@ namespace {
 
 using test::WindowCase;
 using test::windowCases;
+using test::eachState;
 
 // The roles of controls a user acts on or reads a value from.
 bool needsName(QAccessible::Role role)
@@ -110,27 +111,6 @@ QStringList treeProblems(QWidget* window)
                             QStringList(named.values(name)).join(QStringLiteral(", "));
     }
     return problems;
-}
-
-// Runs a check on every state a window shows: as opened, each wizard page,
-// each entry of its chooser.
-void eachState(QWidget* window, const WindowCase& c, const std::function<void(const QString&)>& check)
-{
-    check(QStringLiteral("as opened"));
-    if (auto* pages = window->findChild<QStackedWidget*>()) {
-        for (int page = 1; page < pages->count(); ++page) {
-            pages->setCurrentIndex(page);
-            check(QStringLiteral("page ") + QString::number(page + 1));
-        }
-    }
-    if (c.chooser) {
-        auto* box = test::child<QComboBox>(window, c.chooser);
-        for (int entry = 0; entry < box->count(); ++entry) {
-            box->setCurrentIndex(entry);
-            emit box->activated(entry);
-            check(box->itemText(entry));
-        }
-    }
 }
 
 // Each problem on a line of its own: a long failure message is cut short.

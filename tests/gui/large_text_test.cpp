@@ -41,15 +41,6 @@ QStringList tabOrder(QWidget* window)
     return order;
 }
 
-QPushButton* defaultButton(QWidget* window)
-{
-    for (auto* button : window->findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisible())
-            return button;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class LargeTextTest : public QObject, public test::WindowTest {
@@ -95,7 +86,7 @@ private slots:
                                 QString::number(window->frameGeometry().height());
             auto check = [&](const QString& state) {
                 const QString who = name + u' ' + state + QStringLiteral(": ");
-                QPushButton* main = defaultButton(window.get());
+                QPushButton* main = test::defaultButton(window.get());
                 if (main) {
                     main->setFocus(Qt::TabFocusReason);
                     if (const QString cut = hiddenPart(main, window.get()); !cut.isEmpty())
@@ -111,21 +102,7 @@ private slots:
                         problems << who + control->objectName() + QStringLiteral(" cut off by ") + cut;
                 }
             };
-            check(QStringLiteral("as opened"));
-            if (auto* pages = window->findChild<QStackedWidget*>()) {
-                for (int page = 1; page < pages->count(); ++page) {
-                    pages->setCurrentIndex(page);
-                    check(QStringLiteral("page ") + QString::number(page + 1));
-                }
-            }
-            if (c.chooser) {
-                auto* box = test::child<QComboBox>(window.get(), c.chooser);
-                for (int entry = 0; entry < box->count(); ++entry) {
-                    box->setCurrentIndex(entry);
-                    emit box->activated(entry);
-                    check(box->itemText(entry));
-                }
-            }
+            test::eachState(window.get(), c, check);
             window->hide();
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));

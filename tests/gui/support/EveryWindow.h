@@ -3,6 +3,10 @@
 // every generator window with its dialogs.
 #pragma once
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -26,6 +30,7 @@
 #include "text/TyperWindow.h"
 #include "ui/AppContext.h"
 #include "ui/FontDialog.h"
+#include "WindowTest.h"
 
 namespace quillon::test {
 
@@ -69,6 +74,37 @@ inline const std::vector<WindowCase>& windowCases()
         {"status bar", make([](ui::AppContext& c) { return std::make_unique<gui::StatusBarWindow>(c, nullptr); })},
     };
     return cases;
+}
+
+// Runs a check on every state a window shows: as opened, each wizard page,
+// each entry of its chooser.
+inline void eachState(QWidget* window, const WindowCase& c, const std::function<void(const QString&)>& check)
+{
+    check(QStringLiteral("as opened"));
+    if (auto* pages = window->findChild<QStackedWidget*>()) {
+        for (int page = 1; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            check(QStringLiteral("page ") + QString::number(page + 1));
+        }
+    }
+    if (c.chooser) {
+        auto* box = child<QComboBox>(window, c.chooser);
+        for (int entry = 0; entry < box->count(); ++entry) {
+            box->setCurrentIndex(entry);
+            emit box->activated(entry);
+            check(box->itemText(entry));
+        }
+    }
+}
+
+// The button Enter presses in a window when the focus is on no button.
+inline QPushButton* defaultButton(QWidget* window)
+{
+    for (auto* button : window->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible())
+            return button;
+    }
+    return nullptr;
 }
 
 }  // namespace quillon::test
