@@ -31,14 +31,22 @@ int main(int argc, char** argv)
     std::jthread fontSetUp([] { FcInit(); });
 #endif
     QApplication app(argc, argv);
+    // Waited for before Qt first asks for a font, or fontconfig would set
+    // itself up twice; the main window builds what needs no text meanwhile.
+    const auto fontsReady = [&] {
 #ifdef QUILLON_FONTCONFIG
-    // Done before Qt asks for a font, or fontconfig would set itself up twice.
-    fontSetUp.join();
+        if (fontSetUp.joinable())
+            fontSetUp.join();
 #endif
+    };
     quillon::app::setProgramNames();
     // Windows that no window owns, such as a lone message box, show it too.
     QApplication::setWindowIcon(quillon::ui::picture(QStringLiteral("app-icon")));
 
+    // A bad command line ends the program inside process(): not while
+    // another thread is still reading the font set-up.
+    if (!quillon::app::StartOptions::usualStart(argc, argv))
+        fontsReady();
     quillon::app::StartOptions options;
     if (const auto code = options.process(app))
         return *code;
@@ -47,7 +55,7 @@ int main(int argc, char** argv)
     quillon::installTemporaryFileCleanup();
     quillon::ui::QtServices services;
     quillon::ui::AppContext context(services);
-    quillon::app::MainWindow mainWindow(context);
+    quillon::app::MainWindow mainWindow(context, fontsReady);
 
     if (quitWhenShown)
         quillon::app::quitWhenShown(&mainWindow);

@@ -86,7 +86,7 @@ QAccessibleInterface* chooserButtonAccessible(const QString& className, QObject*
 
 }  // namespace
 
-MainWindow::MainWindow(ui::AppContext& context) : context_(context)
+MainWindow::MainWindow(ui::AppContext& context, const std::function<void()>& beforeText) : context_(context)
 {
     setObjectName(QStringLiteral("QLMain"));
     setWindowTitle(ui::toQt(kProgramTitle));
@@ -95,6 +95,9 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     context_.showMainWindow = [this] { showAndActivate(); };
     ui::installKeyboardRules();
     ui::installPasteGuard();
+    // The menu bar measures no text while it is built, so it is built while
+    // the fonts are still being set up.
+    buildMenus();
 
     auto* panel = new ChooserPanel([this] { setHoverTexts({}, {}); });
     panel->setObjectName(QStringLiteral("Chooser"));
@@ -138,6 +141,8 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     title_->setAlignment(Qt::AlignCenter);
     title_->setMinimumHeight(28);
 
+    if (beforeText)
+        beforeText();
     auto* frame = new QGroupBox(tr("Description"), panel);
     frame->setObjectName(QStringLiteral("Frame1"));
     description_ = new QLabel(frame);
@@ -156,7 +161,6 @@ MainWindow::MainWindow(ui::AppContext& context) : context_(context)
     layout->addWidget(title_);
     layout->addWidget(frame);
 
-    buildMenus();
     resize(sizeHint().expandedTo(QSize(560, 400)));
 }
 

@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 #include "ui/AppContext.h"
 
 class QLabel;
@@ -13,7 +15,9 @@ namespace quillon::app {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(ui::AppContext& context);
+    // beforeText runs once, just before the first widget that measures text:
+    // the font set-up may still be under way on another thread until then.
+    explicit MainWindow(ui::AppContext& context, const std::function<void()>& beforeText = {});
     ~MainWindow() override;
 
     // Opens the window of that object name, modal ("Typer", "FadeMsg", "About").
