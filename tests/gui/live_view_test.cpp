@@ -29,6 +29,7 @@
 #include "pages/FadeWindow.h"
 #include "pages/PasswordWindow.h"
 #include "pages/StatusBarWindow.h"
+#include "preview/PreviewWindow.h"
 #include "text/ClockWindow.h"
 #include "text/DynaButWindow.h"
 #include "text/SwirlyWindow.h"
@@ -80,11 +81,11 @@ struct Shown {
     }
 };
 
-Shown probe(ui::LiveWindow* live)
+Shown probe(ui::LivePlayer& player)
 {
     QString answer;
     bool done = false;
-    live->player().runScript(QString::fromLatin1(kProbe), [&](const QVariant& v) {
+    player.runScript(QString::fromLatin1(kProbe), [&](const QVariant& v) {
         answer = v.toString();
         done = true;
     });
@@ -95,11 +96,11 @@ Shown probe(ui::LiveWindow* live)
             o.value("background").toString(), o.value("html").toString()};
 }
 
-QString ask(ui::LiveWindow* live, const QString& script)
+QString ask(ui::LivePlayer& player, const QString& script)
 {
     QString answer;
     bool done = false;
-    live->player().runScript(script, [&](const QVariant& v) {
+    player.runScript(script, [&](const QVariant& v) {
         answer = v.toString();
         done = true;
     });
@@ -110,17 +111,49 @@ QString ask(ui::LiveWindow* live, const QString& script)
 
 // Probes until `changed` holds against the first probe; a slow machine
 // only makes it wait longer.
-bool playsOn(ui::LiveWindow* live, const std::function<bool(const Shown& first, const Shown& now)>& changed)
+bool playsOn(ui::LivePlayer& player, const std::function<bool(const Shown& first, const Shown& now)>& changed)
 {
-    const Shown first = probe(live);
+    const Shown first = probe(player);
     QElapsedTimer limit;
     limit.start();
     while (limit.elapsed() < kWaitMs) {
         QTest::qWait(100);
-        if (changed(first, probe(live)))
+        if (changed(first, probe(player)))
             return true;
     }
     return false;
+}
+
+Shown probe(ui::LiveWindow* live)
+{
+    return probe(live->player());
+}
+
+QString ask(ui::LiveWindow* live, const QString& script)
+{
+    return ask(live->player(), script);
+}
+
+bool playsOn(ui::LiveWindow* live, const std::function<bool(const Shown& first, const Shown& now)>& changed)
+{
+    return playsOn(live->player(), changed);
+}
+
+// How many pixels of the page's canvases are the red of the first picture
+// drawPictures() draws: it shows only when the picture was found.
+int redPixels(ui::LivePlayer& player)
+{
+    return ask(player, QStringLiteral(R"js((function () {
+  var n = 0, cs = document.querySelectorAll("canvas");
+  for (var k = 0; k < cs.length; ++k) {
+    var c = cs[k];
+    if (!c.width || !c.height) continue;
+    var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    for (var i = 0; i < d.length; i += 4)
+      if (d[i] > 200 && d[i + 1] < 60 && d[i + 2] < 60) ++n;
+  }
+  return String(n);
+})())js")).toInt();
 }
 
 // Pictures the examples name, drawn here: two colours a frame apart.
@@ -460,7 +493,8 @@ private slots:
         gui::FadeWindow w(*context, nullptr);
         setEdit(&w, "Text1", QStringLiteral("0,0,0"));
         setEdit(&w, "Text2", QStringLiteral("0,0,255"));
-        ui::LiveWindow* live = openLive(w);
+        QStringList said;
+        ui::LiveWindow* live = openLive(w, &said);
         QVERIFY(live);
         bool ran = false;
         live->player().runScript(QStringLiteral("window.remote = 'waiting'; var i = new Image();"
@@ -483,8 +517,72 @@ private slots:
             }(),
             kWaitMs);
         QCOMPARE(remote, QStringLiteral("refused"));
+        // The user is told why it stays away.
+        QTRY_VERIFY_WITH_TIMEOUT(live->blockedAddresses().contains(QStringLiteral("http://127.0.0.1:9/x.png")), kWaitMs);
+        QVERIFY2(said.contains(QStringLiteral("Not fetched: http://127.0.0.1:9/x.png")), qPrintable(said.join(u'|')));
         // Still the page it played.
         QVERIFY(probe(live).html.contains(QStringLiteral("fade(")));
+    }
+
+    // An opened project's pictures lie beside it: the page finds them there,
+    // wherever the editor's picker stands.
+    void openedProjectHoldsThePictures()
+    {
+        QTemporaryDir projectFolder;
+        const QString project = QDir(projectFolder.path()).filePath(QStringLiteral("sun.qla"));
+        {
+            gui::AnimWindow maker(*context, nullptr);
+            kinds()[3].fill(&maker, services, projectFolder.path());
+            services.queueSaveFile(project);
+            maker.fileSave();
+            QVERIFY(QFileInfo::exists(project));
+        }
+        gui::AnimWindow w(*context, nullptr);
+        // The picker stands in a folder without the pictures.
+        QVERIFY(w.picker()->enterFolder(folder_->path()));
+        QCOMPARE(w.pictureFolder(), folder_->path());
+        services.queueOpenFile(project);
+        w.fileOpen();
+        QCOMPARE(QFileInfo(w.pictureFolder()).canonicalFilePath(), QFileInfo(projectFolder.path()).canonicalFilePath());
+        ui::LiveWindow* live = openLive(w);
+        QVERIFY(live);
+        QTRY_VERIFY_WITH_TIMEOUT(redPixels(live->player()) > 0, kWaitMs);
+        QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
+    }
+
+    // The code preview plays the code it shows below it, with the pictures
+    // from where Done's window had them, and follows edits in the box.
+    void previewPlaysTheCode()
+    {
+        const Kind& animator = kinds()[3];
+        auto w = animator.make(*context);
+        animator.fill(w.get(), services, folder_->path());
+        services.queueAnswer(test::ScriptedServices::Answer::No);  // not saved as a project
+        child<QPushButton>(w.get(), "Command2")->click();
+        QCOMPARE(context->generatedFolder, folder_->path());
+        QVERIFY(!context->generatedCode.empty());
+
+        ui::PreviewWindow preview(*context, nullptr);
+        preview.show();
+        QTRY_VERIFY_WITH_TIMEOUT(preview.player() && preview.pagesLoaded() >= 1, kWaitMs);
+        QWidget* view = preview.player()->widget();
+        auto* code = child<QPlainTextEdit>(&preview, "Text1");
+        QVERIFY(view->isVisible());
+        QVERIFY2(view->mapTo(&preview, QPoint(0, 0)).y() >= code->mapTo(&preview, QPoint(0, code->height())).y(),
+                 "the page is not below the code");
+        QTRY_VERIFY_WITH_TIMEOUT(redPixels(*preview.player()) > 0, kWaitMs);
+        QVERIFY(playsOn(*preview.player(), [](const Shown& a, const Shown& b) { return b.hash != a.hash; }));
+
+        // An edit in the box plays once the typing pauses.
+        QString edited = code->toPlainText();
+        edited.replace(QStringLiteral("WIDTH=120"), QStringLiteral("WIDTH=150"), Qt::CaseInsensitive);
+        QVERIFY(edited != code->toPlainText());
+        code->setPlainText(edited);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ask(*preview.player(), QStringLiteral("String(document.querySelector('canvas').width)")),
+            QStringLiteral("150"), kWaitMs);
+        QCOMPARE(preview.pagesPlayed(), 2);
+        QVERIFY(services.messages.size() == 1);  // Done's advice, and nothing from the page
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -405,6 +406,8 @@ void AnimWindow::fileOpen()
     height_->setText(ui::toQt(loaded.project.height));
     loop_->setEditText(ui::toQt(loaded.project.loop));
     frames_.replaceAll(std::move(loaded.project.frames));
+    // The project names its pictures as they lie beside it.
+    notePictureFolder(QFileInfo(*file).absolutePath());
     // The editor now holds what the file holds.
     saved_ = true;
 }

@@ -53,10 +53,13 @@ private:
     const ui::LivePlayerEvents& events_;
 };
 
-// window.status as the page writes it, handed on through the console under
-// a mark of its own.
+// window.status as the page writes it, and the remote addresses the page
+// asks for, handed on through the console under marks of their own. The
+// engine refuses those addresses before any hook of ours sees them, so the
+// page says where it asked, to tell the user why a picture stays away.
 constexpr auto kStatusMark = "quillon-live-status:";
-const char* const kStatusScript = R"js(
+constexpr auto kRemoteMark = "quillon-live-remote:";
+const char* const kPageScript = R"js(
 (function () {
   var text = "";
   Object.defineProperty(window, "status", {
@@ -64,6 +67,27 @@ const char* const kStatusScript = R"js(
     get: function () { return text; },
     set: function (v) { text = String(v); console.debug("quillon-live-status:" + text); }
   });
+  function tell(address) {
+    try {
+      var url = new URL(String(address), document.baseURI);
+      if (!/^(file|data|blob|qrc|about):$/.test(url.protocol)) console.debug("quillon-live-remote:" + url.href);
+    } catch (e) {}
+  }
+  function watchSrc(type) {
+    var d = type && Object.getOwnPropertyDescriptor(type.prototype, "src");
+    if (!d || !d.set) return;
+    Object.defineProperty(type.prototype, "src", {
+      configurable: true, enumerable: d.enumerable, get: d.get,
+      set: function (v) { tell(v); d.set.call(this, v); }
+    });
+  }
+  watchSrc(window.HTMLImageElement);
+  watchSrc(window.HTMLMediaElement);
+  var open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, address) {
+    tell(address);
+    return open.apply(this, arguments);
+  };
 })();
 )js";
 
@@ -102,6 +126,11 @@ protected:
         if (message.startsWith(QLatin1String(kStatusMark))) {
             if (events_.status)
                 events_.status(message.mid(int(qstrlen(kStatusMark))));
+            return;
+        }
+        if (message.startsWith(QLatin1String(kRemoteMark))) {
+            if (events_.blocked)
+                events_.blocked(QUrl(message.mid(int(qstrlen(kRemoteMark)))));
             return;
         }
         if (events_.console)
@@ -228,7 +257,7 @@ QWebEngineProfile* Module::profile()
 
     QWebEngineScript status;
     status.setName(QStringLiteral("quillon-live-status"));
-    status.setSourceCode(QString::fromLatin1(kStatusScript));
+    status.setSourceCode(QString::fromLatin1(kPageScript));
     status.setInjectionPoint(QWebEngineScript::DocumentCreation);
     status.setWorldId(QWebEngineScript::MainWorld);
     status.setRunsOnSubFrames(false);

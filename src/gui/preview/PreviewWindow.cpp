@@ -8,12 +8,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "io/FileAccess.h"
 #include "player/PlayerPage.h"
+#include "ui/LivePreview.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 
@@ -130,9 +132,88 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(hint);
-    layout->addWidget(text_, 1);
+    if (liveViewInstalled()) {
+        // The page below the code. Its room is kept from the start, so the
+        // window keeps its size when the engine comes up after it shows.
+        pageArea_ = new QWidget(this);
+        pageArea_->setObjectName(QStringLiteral("PageArea"));
+        pageArea_->setMinimumHeight(220);
+        auto* pageLayout = new QVBoxLayout(pageArea_);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageStatus_ = new QLabel(tr("Starting the page..."), pageArea_);
+        pageStatus_->setObjectName(QStringLiteral("PageStatus"));
+        pageStatus_->setTextFormat(Qt::PlainText);
+        pageLayout->addStretch(1);
+        pageLayout->addWidget(pageStatus_);
+        auto* split = new QSplitter(Qt::Vertical, this);
+        split->setChildrenCollapsible(false);
+        split->addWidget(text_);
+        split->addWidget(pageArea_);
+        split->setStretchFactor(0, 1);
+        split->setStretchFactor(1, 1);
+        layout->addWidget(split, 1);
+        replay_.setSingleShot(true);
+        replay_.setInterval(300);
+        connect(&replay_, &QTimer::timeout, this, &PreviewWindow::playCode);
+        connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+            if (player_)
+                replay_.start();
+        });
+    } else {
+        layout->addWidget(text_, 1);
+    }
     layout->addLayout(editRow);
     layout->addLayout(bottomRow);
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    // The code shows at once; the engine starts when the window is up.
+    if (pageArea_ && !player_)
+        QTimer::singleShot(0, this, &PreviewWindow::startPage);
+}
+
+QString PreviewWindow::pageStatus() const
+{
+    return pageStatus_ ? pageStatus_->text() : QString();
+}
+
+void PreviewWindow::startPage()
+{
+    if (player_)
+        return;
+    LiveViewModule* module = liveViewModule();
+    if (!module) {
+        pageStatus_->setText(tr("The page cannot be played here: the live view could not be loaded."));
+        return;
+    }
+    LivePlayerEvents events;
+    reportEvents(events, [this](const QString& text) { pageStatus_->setText(text); });
+    events.loaded = [this](bool) {
+        ++loaded_;
+        if (pageStatus_->text() == tr("Starting the page..."))
+            pageStatus_->clear();
+    };
+    player_ = module->createPlayer(pageArea_, std::move(events));
+    player_->widget()->setAccessibleName(tr("The page playing"));
+    static_cast<QVBoxLayout*>(pageArea_->layout())->insertWidget(0, player_->widget(), 1000);
+    playCode();
+}
+
+// The box's code, as "Save as page..." would write it, with the pictures
+// found where the window that made it had them.
+void PreviewWindow::playCode()
+{
+    const std::string code = toStd(withCrLf(text_->toPlainText()));
+    if (code == playing_ && played_ > 0)
+        return;
+    playing_ = code;
+    QString folder = context().generatedFolder.isEmpty() ? context().startFolder : context().generatedFolder;
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    ++played_;
+    player_->play(toQt(isAppletSnippet(code) ? playerPageWithScript(code) : code), QUrl::fromLocalFile(folder));
 }
 
 QString PreviewWindow::selectedCode() const

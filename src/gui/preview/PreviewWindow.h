@@ -1,13 +1,17 @@
 // "Code Preview Box": shows GeneratedCode for the user to copy.
 #pragma once
 
+#include <QTimer>
 #include <string>
 
 #include "ui/Window.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace quillon::ui {
+
+class LivePlayer;
 
 class PreviewWindow : public Window {
     Q_OBJECT
@@ -21,10 +25,32 @@ public:
     void closePreview();
     void saveAsPage();
 
+    // The page below the code, playing what the box holds; null until it
+    // starts, and where the live view is not installed.
+    LivePlayer* player() const { return player_; }
+    // The line under the page: links it did not follow, addresses it did
+    // not fetch, what it writes to the status line.
+    QString pageStatus() const;
+    int pagesPlayed() const { return played_; }
+    int pagesLoaded() const { return loaded_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QString selectedCode() const;
+    void startPage();
+    void playCode();
 
     QPlainTextEdit* text_;
+    QWidget* pageArea_ = nullptr;
+    QLabel* pageStatus_ = nullptr;
+    LivePlayer* player_ = nullptr;
+    // Edits in the box play when the typing pauses.
+    QTimer replay_;
+    std::string playing_;
+    int played_ = 0;
+    int loaded_ = 0;
 };
 
 // "Save as page...": the code as a page that plays in today's browsers,

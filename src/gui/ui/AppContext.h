@@ -24,6 +24,9 @@ public:
     Services& services;
     // The HTML of the last successful Done; empty at start.
     std::string generatedCode;
+    // Where that Done's window had its pictures: the code preview plays the
+    // page from there, so the pictures it names appear.
+    QString generatedFolder;
     // The main window's colour dialog, used by windows without their own.
     ColorDialog mainColorDialog;
     // Shows and activates the main window (the preview's Close).

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,6 +88,28 @@ LiveViewModule* liveViewModule()
     return nullptr;
 }
 
+bool liveViewInstalled()
+{
+    if (moduleState().module)
+        return true;
+    for (const QString& folder : liveViewFolders()) {
+        // Reads the module's description from the file; loads nothing.
+        const QPluginLoader loader(QDir(folder).filePath(QStringLiteral("quillon_liveview")));
+        if (loader.metaData().value(QStringLiteral("IID")).toString() == QLatin1String(QUILLON_LIVE_VIEW_IID))
+            return true;
+    }
+    return false;
+}
+
+void reportEvents(LivePlayerEvents& events, const std::function<void(const QString&)>& say)
+{
+    events.linkClicked = [say](const QUrl& url) {
+        say(QObject::tr("Link not followed in the live view: %1").arg(url.toDisplayString()));
+    };
+    events.blocked = [say](const QUrl& url) { say(QObject::tr("Not fetched: %1").arg(url.toDisplayString())); };
+    events.status = say;
+}
+
 LiveWindow::LiveWindow(Window& generator, LiveViewModule& module) : QMainWindow(&generator), generator_(generator)
 {
     setObjectName(QStringLiteral("LiveWindow"));
@@ -110,14 +133,11 @@ LiveWindow::LiveWindow(Window& generator, LiveViewModule& module) : QMainWindow(
     reason_->hide();
 
     LivePlayerEvents events;
-    events.linkClicked = [this](const QUrl& url) {
-        report(tr("Link not followed in the live view: %1").arg(url.toDisplayString()));
-    };
-    events.blocked = [this](const QUrl& url) {
+    reportEvents(events, [this](const QString& text) { report(text); });
+    events.blocked = [this, tell = events.blocked](const QUrl& url) {
         blocked_ << url.toString();
-        report(tr("Not fetched: %1").arg(url.toDisplayString()));
+        tell(url);
     };
-    events.status = [this](const QString& text) { report(text); };
     events.console = [this](int level, const QString& text, int line, const QString& source) {
         QString where = source.startsWith(QLatin1String("data:")) ? QStringLiteral("page") : source;
         console_.append({level, QStringLiteral("%1:%2: %3").arg(where).arg(line).arg(text)});

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 #include "ui/LiveView.h"
@@ -24,6 +25,11 @@ QStringList liveViewFolders();
 void setLiveViewFolders(const QStringList& folders);
 // The module, loaded on first use; null when it is not installed.
 LiveViewModule* liveViewModule();
+// Whether the module is there, without loading it or the engine.
+bool liveViewInstalled();
+// What a playing page tells the user, on one line each: links it did not
+// follow, addresses it did not fetch, what it writes to the status line.
+void reportEvents(LivePlayerEvents& events, const std::function<void(const QString&)>& say);
 
 class LiveWindow : public QMainWindow {
     Q_OBJECT

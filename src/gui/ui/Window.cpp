@@ -214,6 +214,7 @@ bool Window::finishDone(const GeneratorResult& result)
         return false;
     }
     context_.generatedCode = result.generated().text;
+    context_.generatedFolder = pictureFolder();
     services().message(this, toQt(result.generated().advice));
     accept();
     return true;

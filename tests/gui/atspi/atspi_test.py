@@ -240,8 +240,11 @@ class Program:
 
     def __init__(self, path, workdir, shots):
         self.shots = shots
+        # The code preview plays its page in the browser engine, which runs
+        # as root here only without its sandbox, and draws without a GPU.
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   HOME=os.path.join(workdir, "home"), XDG_CONFIG_HOME=os.path.join(workdir, "home", ".config"))
+                   HOME=os.path.join(workdir, "home"), XDG_CONFIG_HOME=os.path.join(workdir, "home", ".config"),
+                   QTWEBENGINE_DISABLE_SANDBOX="1", QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox")
         os.makedirs(env["XDG_CONFIG_HOME"], exist_ok=True)
         pictures = os.path.join(workdir, "pictures")
         os.makedirs(pictures)
