@@ -112,11 +112,40 @@ for f in ./usr/bin/quillon ./usr/bin/quillon-gen ./usr/share/quillon/quillon-hel
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || fail "the package's dependencies lack Qt: $depends"
+! grep -q webengine <<<"$depends" || fail "the program's package depends on the browser engine: $depends"
+debs=("$deb")
+
+# The live view, where it is built: a package of its own that the program's
+# package recommends, with the module where the installed program looks.
+if [ -e "$build/src/gui/libquillon_liveview.so" ]; then
+  live=$(ls "$work"/pkg/quillon-live-preview_"$version"_*.deb 2>/dev/null | head -1)
+  [ -n "$live" ] || fail "no quillon-live-preview_${version}_<arch>.deb"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = quillon-live-preview ] \
+    || fail "quillon does not recommend quillon-live-preview: $(dpkg-deb -f "$deb" Recommends)"
+  live_depends=$(dpkg-deb -f "$live" Depends)
+  grep -q "quillon (= $version)" <<<"$live_depends" || fail "quillon-live-preview does not depend on quillon $version"
+  grep -q libqt6webenginewidgets6 <<<"$live_depends" || fail "quillon-live-preview lacks the engine: $live_depends"
+  live_contents=$(dpkg-deb -c "$live")
+  module=$(awk '{ print $6 }' <<<"$live_contents" | grep '/libquillon_liveview\.so$' || true)
+  [ -n "$module" ] || fail "quillon-live-preview lacks the module"
+  for f in ./usr/share/doc/quillon-live-preview/copyright ./usr/share/doc/quillon-live-preview/changelog.gz; do
+    grep -q -- " $f\$" <<<"$live_contents" || fail "quillon-live-preview lacks $f"
+  done
+  # The program looks for the module at a path relative to its own folder.
+  relative=$(realpath -m --relative-to=/usr/bin "${module#.}")
+  mkdir "$work/extracted"
+  dpkg-deb -x "$deb" "$work/extracted"
+  # Held as a Qt string literal: UTF-16.
+  python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+    "$work/extracted/usr/bin/quillon" "$(dirname "$relative")" \
+    || fail "the installed program does not look for the module in $(dirname "$relative")"
+  debs+=("$live")
+fi
 
 # Debian's checker: no error and no warning. Its notes are printed to be read.
 lintian --version >/dev/null 2>&1 || fail "lintian is not installed (scripts/install-deps.sh installs it)"
 status=0
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.txt" 2>"$work/lintian-err.txt" || status=$?
+lintian --fail-on error,warning --display-info "${debs[@]}" >"$work/lintian.txt" 2>"$work/lintian-err.txt" || status=$?
 cat "$work/lintian.txt"
 grep -v "running with root privileges" "$work/lintian-err.txt" >&2 || true
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings (status $status)"
