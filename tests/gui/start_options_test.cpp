@@ -1,7 +1,6 @@
 // The options that only print are answered with no display at all: over
 // ssh, in a script, in a package check.
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "QuillonVersion.h"
@@ -44,26 +43,6 @@ private slots:
             QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                      qPrintable(what + QStringLiteral(": ") + err));
             QVERIFY2(out.contains(c.printed), qPrintable(what + QStringLiteral(": ") + out));
-        }
-    }
-
-    // The launcher without the program's library beside it or where it is
-    // installed: a clear message and a failing status, for any command line.
-    void launcherWithoutTheProgram()
-    {
-        QTemporaryDir folder;
-        const QString alone = folder.filePath(QStringLiteral("quillon"));
-        QVERIFY(QFile::copy(QStringLiteral(QUILLON_PROGRAM), alone));
-        for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--version")}}) {
-            QProcess run;
-            run.start(alone, arguments);
-            QVERIFY(run.waitForFinished(30000));
-            QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(run.exitCode(), 127);
-            const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-            QVERIFY2(err.startsWith(QStringLiteral("quillon: the program's library could not be loaded:")), qPrintable(err));
-            QVERIFY2(err.contains(QStringLiteral("libquillon_app.so")), qPrintable(err));
-            QVERIFY(run.readAllStandardOutput().isEmpty());
         }
     }
 };

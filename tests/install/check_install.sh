@@ -15,7 +15,7 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/quillon lib/quillon/app/libquillon_app.so bin/quillon-gen share/quillon/quillon-help.html \
+for f in bin/quillon bin/quillon-gen share/quillon/quillon-help.html \
          share/applications/example.quillon.Quillon.desktop \
          share/metainfo/example.quillon.Quillon.metainfo.xml \
          share/icons/hicolor/scalable/apps/quillon.svg share/icons/hicolor/48x48/apps/quillon.png \
@@ -105,7 +105,7 @@ deb=$(ls "$work"/pkg/quillon_"$version"_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no quillon_${version}_<arch>.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version: $(dpkg-deb -f "$deb" Version)"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/quillon ./usr/lib/quillon/app/libquillon_app.so ./usr/bin/quillon-gen ./usr/share/quillon/quillon-help.html \
+for f in ./usr/bin/quillon ./usr/bin/quillon-gen ./usr/share/quillon/quillon-help.html \
          ./usr/share/applications/example.quillon.Quillon.desktop ./usr/share/man/man1/quillon-gen.1.gz \
          ./usr/share/doc/quillon/copyright ./usr/share/doc/quillon/changelog.gz; do
   grep -q -- " $f\$" <<<"$contents" || fail "the package lacks $f"
@@ -137,7 +137,7 @@ if [ -e "$build/src/gui/libquillon_liveview.so" ]; then
   dpkg-deb -x "$deb" "$work/extracted"
   # Held as a Qt string literal: UTF-16.
   python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
-    "$work/extracted/usr/lib/quillon/app/libquillon_app.so" "$(dirname "$relative")" \
+    "$work/extracted/usr/bin/quillon" "$(dirname "$relative")" \
     || fail "the installed program does not look for the module in $(dirname "$relative")"
   debs+=("$live")
 fi

@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "QuillonVersion.h"
-#include "app/UsualStart.h"
 #include "ui/QtServices.h"
 
 namespace quillon::app {
@@ -42,11 +43,16 @@ StartOptions::StartOptions()
     parser_.addOption(helpLocation_);
 }
 
+bool StartOptions::usualStart(int argc, char** argv)
+{
+    return std::all_of(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--no-splash") == 0; });
+}
+
 std::optional<int> StartOptions::answerBeforeToolkit(int argc, char** argv)
 {
     // The usual start, bare or with --no-splash, asks nothing of this: it
     // makes no application just to read the command line, and starts sooner.
-    if (isUsualStart(argc, argv))
+    if (usualStart(argc, argv))
         return std::nullopt;
 
     // A copy of the arguments: an application takes the options it knows

@@ -21,6 +21,8 @@ public:
     // here, and the exit code returned. Anything else, the toolkit's own
     // options among it, is left to process().
     static std::optional<int> answerBeforeToolkit(int argc, char** argv);
+    // Bare or with --no-splash only: nothing on the command line can fail.
+    static bool usualStart(int argc, char** argv);
 
     // With the application made: reports a bad command line and answers the
     // options that print (each ending the program), as QCommandLineParser
