@@ -137,15 +137,6 @@ private:
         context->startFolder = folder_->path();
     }
 
-    std::unique_ptr<gui::AnimWindow> openEditor()
-    {
-        auto w = std::make_unique<gui::AnimWindow>(*context, nullptr);
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("editor not active");
-        return w;
-    }
-
     void addFile(gui::AnimWindow& w, const QString& name)
     {
         w.picker()->chooseFile(name);
@@ -209,7 +200,7 @@ private slots:
     void workedExampleEndToEnd()
     {
         makePictures({QStringLiteral("sun1.gif"), QStringLiteral("sun2.gif")});
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         QCOMPARE(w->windowTitle(), kCaption);
         QCOMPARE(w->picker()->folder(), QDir(folder_->path()).canonicalPath());
         QVERIFY(!child<QPushButton>(w.get(), "SetPropsButton")->isEnabled());
@@ -251,7 +242,7 @@ private slots:
     // for good; with no row selected it explains instead of opening.
     void selectionAndSetProperties()
     {
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         for (const char* name : {"a.gif", "b.gif", "c.gif"})
             w->frames().add(frame(name));
         auto* setProps = child<QPushButton>(w.get(), "SetPropsButton");
@@ -275,7 +266,7 @@ private slots:
     // properties and the selected row stays selected, one lower.
     void editToolsUseTheClipboard()
     {
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         w->frames().replaceAll({frame("a.gif", "250"), frame("b.gif", "-1", "shutter"), frame("c.gif")});
         w->frames().select(1);
         child<QToolButton>(w.get(), "SSCommand1")->click();  // cut
@@ -325,7 +316,7 @@ private slots:
             {"Tab", Qt::Key_Tab, {}, Selection(1), Selection(1), abc, false},
             {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, Selection(1), Selection(1), abc, false},
         };
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         auto* table = child<QTableView>(w.get(), "List1");
         for (const auto& c : cases) {
             w->frames().replaceAll({frame("a.gif"), frame("b.gif"), frame("c.gif")});
@@ -483,7 +474,7 @@ private slots:
             QVERIFY2(services.messages.size() == c.messages, c.name);
         }
         // Cancel writes nothing back into the editor.
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         w->frames().add(frame("a.gif", "250"));
         w->frames().select(0);
         inProperties([&] { child<QPushButton>(w.get(), "SetPropsButton")->click(); },
@@ -507,7 +498,7 @@ private slots:
         const AnimationProject project{"120", "90", "0 - Infinite",
                                        {frame("sun1.gif"), frame("sun2.gif", "-1", "slidein(3)", "next.html")}};
         writeProject(file, project);
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         services.queueOpenFile(file);
         menu(*w, "mnuOpen");
         const FrameEntry opened = frame("sun1.gif", "100", "null", "null", "null");
@@ -546,7 +537,7 @@ private slots:
         };
         int written = 0;
         for (const auto& [name, close] : ways) {
-            auto w = openEditor();
+            auto w = openShown<gui::AnimWindow>();
             w->frames().add(frame("a.gif"));
             services.questions.clear();
             services.queueAnswer(ui::Services::Answer::Cancel);
@@ -625,7 +616,7 @@ private slots:
         for (const Case& c : cases) {
             for (const Action& action : actions) {
                 const QByteArray what = QByteArray(c.name) + " / " + (action.entry ? action.entry : "Escape");
-                auto w = openEditor();
+                auto w = openShown<gui::AnimWindow>();
                 for (const Step& step : c.steps)
                     step(*w);
                 services.questions.clear();
@@ -649,7 +640,7 @@ private slots:
 
     void numberChecksAreTheEngines()
     {
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         test::expectNumberChecksAsTable(*w, "Anim", services);
         w->close();
         gui::ImgPropsWindow d(*context, frame("a.gif"), nullptr);
@@ -658,7 +649,7 @@ private slots:
 
     void doneAndSaveRefusals()
     {
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         context->generatedCode = "before";
         child(w.get(), "Text21")->setFocus();
         child<QPushButton>(w.get(), "Command2")->click();
@@ -702,7 +693,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("anim.qla"));
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
 
         // A refused Save (no frames) does not count as saved.
         menu(*w, "mnuSave");
@@ -772,7 +763,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("sun.qla"));
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         w->frames().add(frame("sun1.gif"));
         w->frames().add(frame("sun2.gif", "-1", "slidein(3)", "next.html", "chime.au"));
         child(w.get(), "Text20")->setText(QStringLiteral("120"));
@@ -838,7 +829,7 @@ private slots:
             f.write(bytes);
         }
 
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         w->frames().add(frame("sun1.gif", "-1", "slidein(3)", "next.html", "chime.au"));
         w->frames().add(frame("sun2.gif"));
         w->frames().select(1);
@@ -887,7 +878,7 @@ private slots:
         const QByteArray old = before.readAll();
         before.close();
 
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         w->frames().add(frame((std::string(64 * 1024 * 1024, 'n') + ".gif").c_str()));
         child(w.get(), "Text20")->setText(QStringLiteral("120"));
         child(w.get(), "Text21")->setText(QStringLiteral("90"));
@@ -945,7 +936,7 @@ private slots:
             project.frames.push_back(frame(("f" + std::to_string(i) + ".gif").c_str(), "50"));
         QVERIFY(writeProjectFile(QFile::encodeName(file).toStdString(), project).ok());
 
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         services.queueOpenFile(file);
         menu(*w, "mnuOpen");
         QCOMPARE(child<QTableView>(w.get(), "List1")->model()->rowCount(), 1000);
@@ -964,7 +955,7 @@ private slots:
         makePictures({QStringLiteral("b.gif"), QStringLiteral("SUN.GIF"), QStringLiteral("a.jpg"),
                       QStringLiteral("notes.txt"), QStringLiteral("c.png")});
         QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("more")));
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         auto* files = child<QListView>(w.get(), "File1");
         QStringList shown;
         for (int i = 0; i < files->model()->rowCount(); ++i)
@@ -994,7 +985,7 @@ private slots:
         QCOMPARE(w->picker()->folder(), more);
         QCOMPARE(files->model()->rowCount(), 0);
         discard(*w);
-        auto again = openEditor();
+        auto again = openShown<gui::AnimWindow>();
         QCOMPARE(again->picker()->folder(), more);
         again->close();
     }
@@ -1006,7 +997,7 @@ private slots:
         makePictures({});
         const QDir dir(folder_->path());
         QVERIFY(dir.mkdir(QStringLiteral("more")) && dir.mkdir(QStringLiteral("misc")));
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         auto* folders = child<QListWidget>(w.get(), "Dir1");
         const int firstSub = folders->count() - 2;  // the two subfolders follow the path down
 
@@ -1042,7 +1033,7 @@ private slots:
         makePictures({QStringLiteral("a.gif")});
         auto failing = std::make_shared<FailingDrives>();
         context->fileSystem = failing;
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         const QString before = w->picker()->folder();
         struct Case {
             const char* drive;

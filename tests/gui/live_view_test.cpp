@@ -582,7 +582,7 @@ private slots:
             ask(*preview.player(), QStringLiteral("String(document.querySelector('canvas').width)")),
             QStringLiteral("150"), kWaitMs);
         QCOMPARE(preview.pagesPlayed(), 2);
-        QVERIFY(services.messages.size() == 1);  // Done's advice, and nothing from the page
+        QCOMPARE(services.messages.size(), 1);  // Done's advice, and nothing from the page
     }
 };
 

@@ -47,15 +47,6 @@ QByteArray contents(const QString& path)
 class ProjectExchangeTest : public QObject, public test::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<gui::AnimWindow> openEditor()
-    {
-        auto w = std::make_unique<gui::AnimWindow>(*context, nullptr);
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("editor not active");
-        return w;
-    }
-
     void menu(gui::AnimWindow& w, const char* action)
     {
         auto* entry = w.findChild<QAction*>(QString::fromLatin1(action));
@@ -80,7 +71,7 @@ private slots:
             QCOMPARE(out.write(text.data(), qint64(text.size())), qint64(text.size()));
         }
 
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         services.queueOpenFile(file);
         menu(*w, "mnuOpen");
         QCOMPARE(rowsOf(*w), json::parse(kSettings)["frames"]);
@@ -100,7 +91,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("editor.qla"));
-        auto w = openEditor();
+        auto w = openShown<gui::AnimWindow>();
         const json settings = json::parse(kSettings);
         for (const auto& row : settings["frames"])
             w->frames().add(FrameEntry{row["file"], row["pause"], row["transition"], row["url"], row["sound"]});

@@ -140,16 +140,6 @@ private:
         context->programFolder = folder_->path();
     }
 
-    template <typename W>
-    std::unique_ptr<W> open()
-    {
-        auto w = std::make_unique<W>(*context, nullptr);
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("wizard not active");
-        return w;
-    }
-
     void addFile(gui::WizardWindow* w, const QString& name)
     {
         auto* page = imagePageOf(w);
@@ -176,7 +166,7 @@ private slots:
     void animationWizardWorkedExample()
     {
         makePictures({QStringLiteral("a1.gif"), QStringLiteral("a2.gif"), QStringLiteral("notes.txt")});
-        auto w = open<gui::AnimWizardWindow>();
+        auto w = openShown<gui::AnimWizardWindow>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Animation Wizard"));
         QCOMPARE(title(w.get()), kAnimImageTitle);
         QCOMPARE(w->imagePage()->picker()->folder(), QDir(folder_->path()).canonicalPath());
@@ -231,7 +221,7 @@ private slots:
     void billboardWorkedExample()
     {
         makePictures({QStringLiteral("sun.gif"), QStringLiteral("moon.gif"), QStringLiteral("star.jpg")});
-        auto w = open<gui::BBWizardWindow>();
+        auto w = openShown<gui::BBWizardWindow>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Billboard Wizard"));
         QCOMPARE(title(w.get()), kBBImageTitle);
         for (const char* name : {"sun.gif", "moon.gif", "star.jpg"})
@@ -289,7 +279,7 @@ private slots:
 
     void openingState()
     {
-        auto anim = open<gui::AnimWizardWindow>();
+        auto anim = openShown<gui::AnimWizardWindow>();
         struct Box {
             const char* name;
             int entries;
@@ -307,7 +297,7 @@ private slots:
         QVERIFY(button(anim.get(), "Command7")->isDefault());
         anim->close();
 
-        auto bb = open<gui::BBWizardWindow>();
+        auto bb = openShown<gui::BBWizardWindow>();
         for (const Box& b : {Box{"Combo1", 4, {}}, Box{"Combo2", 9, {}}, Box{"Combo3", 4, {}}, Box{"Combo4", 0, {}}}) {
             auto* box = child<QComboBox>(bb.get(), b.name);
             QVERIFY2(box->count() == b.entries && box->currentText() == b.text && box->isEditable(), b.name);
@@ -326,7 +316,7 @@ private slots:
     // the colour triples start in one column.
     void colorListLinesUpTheTriples()
     {
-        auto w = open<gui::AnimWizardWindow>();
+        auto w = openShown<gui::AnimWizardWindow>();
         auto* box = child<QComboBox>(w.get(), "Combo4");
         QStringList texts;
         for (int i = 0; i < box->count(); ++i)
@@ -382,7 +372,7 @@ private slots:
     // state, what was saved into which row and what the boxes then hold.
     void billboardStateTable()
     {
-        auto w = open<gui::BBWizardWindow>();
+        auto w = openShown<gui::BBWizardWindow>();
         for (const char* name : {"a.gif", "b.gif", "c.gif"})
             w->imagePage()->images().add(name);
 
@@ -472,7 +462,7 @@ private slots:
     // The URL box's caret stands after its tenth character, or at its end.
     void urlCaret()
     {
-        auto w = open<gui::BBWizardWindow>();
+        auto w = openShown<gui::BBWizardWindow>();
         w->imagePage()->images().add("a.gif");
         w->imagePage()->images().add("b.gif");
         auto* url = child(w.get(), "Text2");
@@ -494,7 +484,7 @@ private slots:
     // moving on without touching it keeps the code.
     void returningShowsTheStoredCodeAndPicture()
     {
-        auto w = open<gui::BBWizardWindow>();
+        auto w = openShown<gui::BBWizardWindow>();
         for (const char* name : {"a.gif", "b.gif"})
             w->imagePage()->images().add(name);
         auto* direction = child<QComboBox>(w.get(), "Combo1");
@@ -532,7 +522,7 @@ private slots:
 
     void typedDirectionNotInTheListKeepsTheTransition()
     {
-        auto w = open<gui::BBWizardWindow>();
+        auto w = openShown<gui::BBWizardWindow>();
         w->imagePage()->images().add("a.gif");
         auto* direction = child<QComboBox>(w.get(), "Combo1");
         button(w.get(), "Command7")->click();
@@ -720,7 +710,7 @@ private slots:
 
     void backAndForthKeepsEveryField()
     {
-        auto w = open<gui::AnimWizardWindow>();
+        auto w = openShown<gui::AnimWizardWindow>();
         w->imagePage()->images().add("a.gif");
         const std::vector<std::pair<const char*, QString>> lines{
             {"Text1", "250"}, {"Text2", "http://x.example/"}, {"Text3", "s.au"}, {"Text20", "120"}, {"Text21", "90"}};
@@ -741,7 +731,7 @@ private slots:
         QCOMPARE(entries(*w->imagePage()), QStringList{QStringLiteral("a.gif")});
         w->close();
 
-        auto bb = open<gui::BBWizardWindow>();
+        auto bb = openShown<gui::BBWizardWindow>();
         bb->imagePage()->images().add("a.gif");
         button(bb.get(), "Command7")->click();
         child(bb.get(), "Text2")->setText(QStringLiteral("a.html"));
@@ -788,7 +778,7 @@ private slots:
     // No limit of 21 rows: every image has its own row.
     void billboardOfThirtyImages()
     {
-        auto w = open<gui::BBWizardWindow>();
+        auto w = openShown<gui::BBWizardWindow>();
         const int count = 30;
         std::string frames, urls, transitions, targets;
         for (int i = 0; i < count; ++i) {
@@ -855,7 +845,7 @@ private slots:
     void perImageSettingsStartEmptyAtEachOpening()
     {
         for (int opening = 0; opening < 2; ++opening) {
-            auto w = open<gui::BBWizardWindow>();
+            auto w = openShown<gui::BBWizardWindow>();
             for (const char* name : {"a.gif", "b.gif"})
                 w->imagePage()->images().add(name);
             button(w.get(), "Command7")->click();

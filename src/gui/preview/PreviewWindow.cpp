@@ -209,11 +209,9 @@ void PreviewWindow::playCode()
     if (code == playing_ && played_ > 0)
         return;
     playing_ = code;
-    QString folder = context().generatedFolder.isEmpty() ? context().startFolder : context().generatedFolder;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
     ++played_;
-    player_->play(toQt(isAppletSnippet(code) ? playerPageWithScript(code) : code), QUrl::fromLocalFile(folder));
+    ui::playCode(*player_, code,
+                 context().generatedFolder.isEmpty() ? context().startFolder : context().generatedFolder);
 }
 
 QString PreviewWindow::selectedCode() const

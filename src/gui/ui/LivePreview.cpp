@@ -88,6 +88,13 @@ LiveViewModule* liveViewModule()
     return nullptr;
 }
 
+void playCode(LivePlayer& player, const std::string& code, const QString& folder)
+{
+    // Relative addresses resolve against a folder's address ending in "/".
+    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    player.play(toQt(isAppletSnippet(code) ? playerPageWithScript(code) : code), QUrl::fromLocalFile(base));
+}
+
 bool liveViewInstalled()
 {
     if (moduleState().module)
@@ -248,14 +255,11 @@ void LiveWindow::playNow()
     if (code == playing_)
         return;
     playing_ = code;
-    QString folder = generator_.pictureFolder();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    const QUrl base = QUrl::fromLocalFile(folder);
+    const QString folder = generator_.pictureFolder();
     // A new applet tag goes into the page already playing: reloading the
     // page (the player inside it) is what made a change slow. The script
     // pages are their own script, and load anew.
-    if (isAppletSnippet(code) && playerPage_ && base == base_) {
+    if (isAppletSnippet(code) && playerPage_ && folder == folder_) {
         ++changed_;
         if (loading_)
             waiting_ = toQt(code);
@@ -263,17 +267,17 @@ void LiveWindow::playNow()
             swapApplet(toQt(code));
         return;
     }
-    load(code, base);
+    load(code, folder);
 }
 
-void LiveWindow::load(const std::string& code, const QUrl& base)
+void LiveWindow::load(const std::string& code, const QString& folder)
 {
     playerPage_ = isAppletSnippet(code);
-    base_ = base;
+    folder_ = folder;
     loading_ = true;
     waiting_.clear();
     ++played_;
-    player_->play(toQt(playerPage_ ? playerPageWithScript(code) : code), base);
+    playCode(*player_, code, folder);
 }
 
 void LiveWindow::swapApplet(const QString& snippet)
@@ -292,7 +296,7 @@ void LiveWindow::swapApplet(const QString& snippet)
     player_->runScript(script.arg(json), [self, snippet](const QVariant& swapped) {
         // A page without a working player gets the whole page again.
         if (self && !swapped.toBool() && self->playing_ == snippet.toStdString())
-            self->load(self->playing_, self->base_);
+            self->load(self->playing_, self->folder_);
     });
 }
 

@@ -25,6 +25,9 @@ QStringList liveViewFolders();
 void setLiveViewFolders(const QStringList& folders);
 // The module, loaded on first use; null when it is not installed.
 LiveViewModule* liveViewModule();
+// Plays Quillon's code as a browser would show it: an applet tag in a page
+// with the player, a script page as it is; its pictures are in folder.
+void playCode(LivePlayer& player, const std::string& code, const QString& folder);
 // Whether the module is there, without loading it or the engine.
 bool liveViewInstalled();
 // What a playing page tells the user, on one line each: links it did not
@@ -71,7 +74,7 @@ signals:
 private:
     void watchControls();
     void report(const QString& text);
-    void load(const std::string& code, const QUrl& base);
+    void load(const std::string& code, const QString& folder);
     // Hands an applet tag to the player already in the page.
     void swapApplet(const QString& snippet);
 
@@ -81,11 +84,11 @@ private:
     QTimer pause_;
     bool pending_ = false;
     std::string playing_;
-    // The page in the engine is the player's page for base_; while it is
+    // The page in the engine is the player's page for folder_; while it is
     // still loading, the latest change waits in waiting_.
     bool playerPage_ = false;
     bool loading_ = false;
-    QUrl base_;
+    QString folder_;
     QString waiting_;
     QList<ConsoleLine> console_;
     QStringList blocked_;

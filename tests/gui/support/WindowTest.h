@@ -35,6 +35,17 @@ protected:
         context = std::make_unique<ui::AppContext>(services);
     }
 
+    // A window of type W on this test's context, shown and active.
+    template <typename W>
+    std::unique_ptr<W> openShown()
+    {
+        auto w = std::make_unique<W>(*context, nullptr);
+        w->show();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("%s not active", W::staticMetaObject.className());
+        return w;
+    }
+
     // From the test class's cleanup(): stray modal windows are closed, then
     // an unscripted dialog, an unused answer or a window left open fails.
     void finishTest()
