@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -77,6 +78,12 @@ public:
     }
 };
 
+// Label1 and Label3.
+QFont headingFont()
+{
+    return QFont(QStringLiteral("Arial"), 12, QFont::Bold);
+}
+
 QAccessibleInterface* chooserButtonAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1StringView("QToolButton") && object->property(kChooserButton).toBool())
@@ -86,7 +93,13 @@ QAccessibleInterface* chooserButtonAccessible(const QString& className, QObject*
 
 }  // namespace
 
-MainWindow::MainWindow(ui::AppContext& context, const std::function<void()>& beforeText) : context_(context)
+void MainWindow::loadFonts()
+{
+    QFontMetrics(QApplication::font()).height();
+    QFontMetrics(headingFont()).height();
+}
+
+MainWindow::MainWindow(ui::AppContext& context) : context_(context)
 {
     setObjectName(QStringLiteral("QLMain"));
     setWindowTitle(ui::toQt(kProgramTitle));
@@ -95,8 +108,6 @@ MainWindow::MainWindow(ui::AppContext& context, const std::function<void()>& bef
     context_.showMainWindow = [this] { showAndActivate(); };
     ui::installKeyboardRules();
     ui::installPasteGuard();
-    // The menu bar measures no text while it is built, so it is built while
-    // the fonts are still being set up.
     buildMenus();
 
     auto* panel = new ChooserPanel([this] { setHoverTexts({}, {}); });
@@ -105,7 +116,7 @@ MainWindow::MainWindow(ui::AppContext& context, const std::function<void()>& bef
 
     auto* heading = new QLabel(tr("Choose an applet to create:"), panel);
     heading->setObjectName(QStringLiteral("Label1"));
-    heading->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    heading->setFont(headingFont());
     // A palette, not a style sheet: the same blue without setting up style sheets.
     QPalette headingColors = heading->palette();
     headingColors.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xff));
@@ -137,12 +148,10 @@ MainWindow::MainWindow(ui::AppContext& context, const std::function<void()>& bef
 
     title_ = new QLabel(panel);
     title_->setObjectName(QStringLiteral("Label3"));
-    title_->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    title_->setFont(headingFont());
     title_->setAlignment(Qt::AlignCenter);
     title_->setMinimumHeight(28);
 
-    if (beforeText)
-        beforeText();
     auto* frame = new QGroupBox(tr("Description"), panel);
     frame->setObjectName(QStringLiteral("Frame1"));
     description_ = new QLabel(frame);

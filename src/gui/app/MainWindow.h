@@ -3,8 +3,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
-
 #include "ui/AppContext.h"
 
 class QLabel;
@@ -15,10 +13,13 @@ namespace quillon::app {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // beforeText runs once, just before the first widget that measures text:
-    // the font set-up may still be under way on another thread until then.
-    explicit MainWindow(ui::AppContext& context, const std::function<void()>& beforeText = {});
+    explicit MainWindow(ui::AppContext& context);
     ~MainWindow() override;
+
+    // Opens the faces of the window's fonts, which building it otherwise
+    // does as it first measures text; start-up calls it while it waits on
+    // something else.
+    static void loadFonts();
 
     // Opens the window of that object name, modal ("Typer", "FadeMsg", "About").
     void openWindow(const QString& window);
