@@ -7,7 +7,7 @@ up fonts, so it is the floor the toolkit allows. The ratios are to it.
 
 Time: from starting the process until the X server maps its main window, as
 `xev` watching the root window reports the MapNotify event; the median of the
-rounds. (Polling with xwininfo, as this did first, starts a process every few
+rounds, and beside it the median of each round's ratio to the yardstick. (Polling with xwininfo, as this did first, starts a process every few
 milliseconds beside the one measured and sees the window only at the next
 poll.) Peak memory: VmHWM of the process once the window is up; the median of
 the rounds.
@@ -18,11 +18,18 @@ wall-clock time, the count hardly moves from run to run or with the machine's
 load, so its ratio is the one to trust on a busy machine. It is skipped when
 valgrind is not installed, or with --no-instructions.
 
-Usage: bench/startup/measure.py BUILD_DIR [RUNS] [--no-instructions]
+Session bus: by default there is none, as on a bare X server; every program
+then has libdbus start one for the display (dbus-launch) when it first asks
+for it, which accessibility does before the window shows. A desktop session
+always has one: --session-bus starts a bus of its own for the programs, so
+the figures are those of a desktop.
+
+Usage: bench/startup/measure.py BUILD_DIR [RUNS] [--no-instructions] [--session-bus]
 """
 import glob
 import os
 import queue
+import random
 import re
 import shutil
 import statistics
@@ -36,6 +43,7 @@ args = [a for a in sys.argv[1:] if not a.startswith("--")]
 build = args[0] if args else "build"
 runs = int(args[1]) if len(args) > 1 else 15
 count_instructions = "--no-instructions" not in sys.argv and shutil.which("valgrind") is not None
+session_bus = "--session-bus" in sys.argv
 
 BASELINE = "one-label Qt window"
 programs = {
@@ -114,6 +122,7 @@ def measure(cmd, title, env, watcher):
     finally:
         proc.kill()
         proc.wait()
+        time.sleep(0.1)  # the X server lets go of the window before the next start
 
 
 def instructions(cmd, env):
@@ -148,6 +157,12 @@ def main():
     with os.fdopen(read_fd) as pipe:
         display = ":" + pipe.readline().strip()
     env = dict(os.environ, DISPLAY=display)
+    bus = None
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    if session_bus:
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
     env.pop("QT_QPA_PLATFORM", None)
     load_before = " ".join(open("/proc/loadavg").read().split()[:3])
     for _ in range(200):  # wait until the server answers
@@ -159,27 +174,41 @@ def main():
     try:
         for cmd, title in programs.values():
             measure(cmd, title, env, watcher)  # warm the file cache
-        # Rounds take each program in turn, so drift hits them alike.
+        # Rounds take each program once, in an order of their own, so drift
+        # and whatever the program before leaves behind hit them alike.
         samples = {name: [] for name in programs}
+        shuffler = random.Random(1)
         for _ in range(runs):
-            for name, (cmd, title) in programs.items():
+            order = list(programs)
+            shuffler.shuffle(order)
+            for name in order:
+                cmd, title = programs[name]
                 samples[name].append(measure(cmd, title, env, watcher))
         results = {name: (statistics.median(s[0] for s in runs_),
                           statistics.median(s[1] for s in runs_))
                    for name, runs_ in samples.items()}
+        # Each round's time over the yardstick's in the same round: a round
+        # slowed as a whole (the machine busy for a moment) moves it little.
+        paired = {name: statistics.median(a[0] / b[0] for a, b in zip(runs_, samples[BASELINE]))
+                  for name, runs_ in samples.items()}
         counts = {name: instructions(cmd, env) for name, (cmd, _) in programs.items()} if count_instructions else {}
         base_t, base_m = results[BASELINE]
         load_after = " ".join(open("/proc/loadavg").read().split()[:3])
-        print(f"{runs} rounds on {os.cpu_count()} cores; load average {load_before} before, {load_after} after")
+        print(f"{runs} rounds on {os.cpu_count()} cores, {'a session bus' if session_bus else 'no session bus'}; "
+              f"load average {load_before} before, {load_after} after")
         print(f"{'program':24} {'median ms':>10} {'peak RSS MiB':>13} {'instructions':>14} "
-              f"{'time x':>7} {'RSS x':>6} {'instr. x':>9}")
+              f"{'time x':>7} {'per round':>10} {'RSS x':>6} {'instr. x':>9}")
         for name, (t, m) in results.items():
             count = f"{counts[name]:14,}" if name in counts else f"{'-':>14}"
             ratio = f"{counts[name] / counts[BASELINE]:9.2f}" if name in counts else f"{'-':>9}"
-            print(f"{name:24} {t * 1000:10.1f} {m / 1024:13.1f} {count} {t / base_t:7.2f} {m / base_m:6.2f} {ratio}")
-        print(f"ratios (x) are to the {BASELINE}")
+            print(f"{name:24} {t * 1000:10.1f} {m / 1024:13.1f} {count} {t / base_t:7.2f} {paired[name]:10.2f} "
+                  f"{m / base_m:6.2f} {ratio}")
+        print(f"ratios (x) are to the {BASELINE}: time x of the medians, per round the median of each round's ratio")
     finally:
         watcher.close()
+        if bus:
+            bus.terminate()
+            bus.wait()
         xvfb.terminate()
         xvfb.wait()
 
