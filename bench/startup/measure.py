@@ -7,7 +7,8 @@ up fonts, so it is the floor the toolkit allows. The ratios are to it.
 
 Time: from starting the process until the X server maps its main window, as
 `xev` watching the root window reports the MapNotify event; the median of the
-rounds, and beside it the median of each round's ratio to the yardstick. (Polling with xwininfo, as this did first, starts a process every few
+rounds, and beside it the median of each round's ratio to the yardstick.
+(Polling with xwininfo, as this did first, starts a process every few
 milliseconds beside the one measured and sees the window only at the next
 poll.) Peak memory: VmHWM of the process once the window is up; the median of
 the rounds.
