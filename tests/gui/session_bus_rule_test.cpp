@@ -2,13 +2,15 @@
 // set-up to the main thread; the rule that tells that case apart.
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstddef>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "app/StartUp.h"
 
-class StartUpTest : public QObject {
+class SessionBusRuleTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(StartUpTest)
-#include "start_up_test.moc"
+QTEST_GUILESS_MAIN(SessionBusRuleTest)
+#include "session_bus_rule_test.moc"
