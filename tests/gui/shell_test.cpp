@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "EveryWindow.h"
 #include "ModalDriver.h"
 #include "QuillonVersion.h"
 #include "ScriptedServices.h"
@@ -371,6 +374,46 @@ private slots:
         }
     }
 
+    // The help and a live window beside the same window keep clear of each other.
+    void besideKeepsClearOfTakenFrames()
+    {
+        const QRect screen(0, 0, 1280, 1024);
+        enum Side { Right, Left, Below };
+        struct Case {
+            const char* what;
+            QRect asking;
+            QList<QRect> taken;
+            QSize wanted;
+            QSize least;
+            Side side;
+            QSize size;
+        };
+        const Case cases[] = {
+            {"the typewriter's live window on the right: narrowed on the left", QRect(373, 210, 535, 640),
+             {QRect(916, 210, 364, 640)}, QSize(560, 680), QSize(240, 200), Left, QSize(365, 680)},
+            {"a short frame on the right: full size below it", QRect(100, 100, 400, 300),
+             {QRect(508, 100, 300, 200)}, QSize(560, 680), QSize(240, 200), Right, QSize(560, 680)},
+            {"the help on the right: the live window on the left", QRect(500, 200, 300, 500),
+             {QRect(808, 200, 472, 680)}, QSize(420, 500), QSize(300, 250), Left, QSize(420, 500)},
+            {"asked from the live window: out past its generator on the left", QRect(880, 100, 392, 700),
+             {QRect(400, 100, 472, 700)}, QSize(560, 680), QSize(240, 200), Left, QSize(392, 680)},
+            {"frames on both sides: shrunk below", QRect(400, 100, 480, 500),
+             {QRect(0, 0, 392, 600), QRect(888, 0, 392, 600)}, QSize(560, 680), QSize(240, 200), Below,
+             QSize(560, 416)},
+        };
+        for (const auto& c : cases) {
+            const QRect place = ui::placeBeside({c.asking, screen, c.wanted, c.least, c.least, c.taken});
+            QVERIFY2(!place.intersects(c.asking), c.what);
+            for (const QRect& taken : c.taken)
+                QVERIFY2(!place.intersects(taken), c.what);
+            QVERIFY2(place.size() == c.size, c.what);
+            const bool onItsSide[] = {place.left() > c.asking.right(), place.right() < c.asking.left(),
+                                      place.top() > c.asking.bottom()};
+            QVERIFY2(onItsSide[c.side], c.what);
+            QVERIFY2(screen.contains(place), c.what);
+        }
+    }
+
     // The widest windows ask from the middle of the screen, and a window
     // then stands where the help was: each time it moves clear.
     void helpNeverCoversTheWindowThatAsks()
@@ -409,6 +452,37 @@ private slots:
             asking->close();
         }
         viewer->close();
+    }
+
+    // The help keeps clear of the live window beside the window that asks,
+    // and asked from the live window, of that window too.
+    void helpKeepsClearOfTheLiveWindow()
+    {
+        RealServices realServices;
+        ProbeWindow probe(realServices.context, nullptr);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        probe.move(200, 100);
+        // The live window as the help meets it: a window of its name, the
+        // generator window's, standing right beside it.
+        QMainWindow live(&probe, Qt::Window);
+        live.setObjectName(QStringLiteral("LiveWindow"));
+        live.setGeometry(probe.frameGeometry().right() + 9, probe.y(), 150, 300);
+        live.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&live));
+        const QRect area = probe.screen()->availableGeometry();
+        for (QWidget* asking : {static_cast<QWidget*>(&probe), static_cast<QWidget*>(&live)}) {
+            realServices.services.showHelp(asking, QStringLiteral("Probe"));
+            QWidget* viewer = helpViewer();
+            QVERIFY(viewer);
+            QVERIFY(QTest::qWaitForWindowExposed(viewer));
+            QVERIFY2(area.contains(viewer->frameGeometry()), qPrintable(asking->objectName()));
+            for (const QWidget* stands : {static_cast<QWidget*>(&probe), static_cast<QWidget*>(&live)}) {
+                QVERIFY2(!viewer->frameGeometry().intersects(stands->frameGeometry()),
+                         qPrintable(asking->objectName()));
+            }
+        }
+        helpViewer()->close();
     }
 
     // No dialog of the program keeps the help from taking input, also not
@@ -526,36 +600,106 @@ private slots:
         }
     }
 
+    // F1 in an open menu of any window: the highlighted entry's topic where it
+    // has one, else the window's. The menu gives way and its entry does not
+    // run. Each menu a window builds is opened here.
     void f1InAnOpenMenuOpensTheHighlightedEntrysTopic()
     {
-        app::MainWindow main(*context);
-        main.show();
         struct Case {
-            Qt::Key menuKey;
-            const char* entry;  // highlighted; none when null
+            const char* window;   // as test::windowCases() names it
+            Qt::Key menuKey;      // Alt with it opens a menu of the menu bar
+            const char* textBox;  // or the context menu of this text box
+            const char* entry;    // highlighted; none when null
             const char* topic;
         };
         const Case cases[] = {
-            {Qt::Key_A, "mnuAppletsTyper", "Typer"},   {Qt::Key_A, "mnuAnimWiz", "AnimWizard"},
-            {Qt::Key_A, nullptr, "QLMain"},            {Qt::Key_F, "mnuFileExit", "QLMain"},
-            {Qt::Key_H, "mnuHelpAbout", "About"},      {Qt::Key_H, "mnuHelpContents", "QLMain"},
+            {"main", Qt::Key_A, nullptr, "mnuAppletsTyper", "Typer"},
+            {"main", Qt::Key_A, nullptr, "mnuAnimWiz", "AnimWizard"},
+            {"main", Qt::Key_A, nullptr, nullptr, "QLMain"},
+            {"main", Qt::Key_F, nullptr, "mnuFileExit", "QLMain"},
+            {"main", Qt::Key_H, nullptr, "mnuHelpAbout", "About"},
+            {"main", Qt::Key_H, nullptr, "mnuHelpContents", "QLMain"},
+            {"editor", Qt::Key_F, nullptr, "mnuNew", "Anim"},
+            {"editor", Qt::Key_F, nullptr, "mnuReturn", "Anim"},
+            {"editor", Qt::Key_F, nullptr, nullptr, "Anim"},
+            {"editor", Qt::Key_unknown, "Text20", nullptr, "Anim"},
         };
-        for (const auto& c : cases) {
-            const QString what = QString::fromLatin1(c.entry ? c.entry : "no entry");
-            services.helpTopics.clear();
-            main.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&main));
-            QTest::keyClick(&main, c.menuKey, Qt::AltModifier);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY2(menu, qPrintable(what));
-            menu->setActiveAction(c.entry ? main.findChild<QAction*>(QString::fromLatin1(c.entry)) : nullptr);
-            QTest::keyClick(menu, Qt::Key_F1);
-            QVERIFY2(services.helpTopics == QStringList{QString::fromLatin1(c.topic)},
-                     qPrintable(what + QStringLiteral(": ") + services.helpTopics.join(QLatin1Char(','))));
-            QVERIFY2(!QApplication::activePopupWidget(), qPrintable(what));  // the menu gave way
-            QVERIFY2(main.isVisible(), qPrintable(what));                    // nothing ran
+        QStringList problems;
+        int run = 0;
+        for (const auto& w : test::windowCases()) {
+            auto window = w.make(*context);
+            // The menus its menu bar leads to, submenus included.
+            auto* bar = window->findChild<QMenuBar*>();
+            QSet<QString> unopened;
+            QList<QAction*> leads = bar ? bar->actions() : QList<QAction*>{};
+            for (qsizetype i = 0; i < leads.size(); ++i) {
+                if (auto* menu = leads[i]->menu<QMenu*>()) {
+                    unopened << menu->objectName();
+                    leads << menu->actions();
+                }
+            }
+            const bool tested = std::any_of(std::begin(cases), std::end(cases),
+                                            [&](const Case& c) { return qstrcmp(c.window, w.name) == 0; });
+            if (unopened.isEmpty() && !tested)
+                continue;
+            window->show();
+            for (const auto& c : cases) {
+                if (qstrcmp(c.window, w.name) != 0)
+                    continue;
+                ++run;
+                const QString opener = c.textBox ? QLatin1String(c.textBox) : QKeySequence(c.menuKey).toString();
+                const QString what = QStringLiteral("%1, %2, %3: ").arg(QLatin1String(w.name), opener,
+                                                                       QLatin1String(c.entry ? c.entry : "no entry"));
+                window->activateWindow();
+                if (!QTest::qWaitForWindowActive(window.get())) {
+                    problems << what + QStringLiteral("never active");
+                    continue;
+                }
+                QWidget* focus = QApplication::focusWidget();
+                if (c.textBox) {
+                    auto* box = test::child(window.get(), c.textBox);
+                    // What the Menu key sends.
+                    const QPoint middle = box->rect().center();
+                    QContextMenuEvent press(QContextMenuEvent::Keyboard, middle, box->mapToGlobal(middle));
+                    QApplication::sendEvent(box, &press);
+                } else {
+                    QTest::keyClick(window.get(), c.menuKey, Qt::AltModifier);
+                }
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    problems << what + QStringLiteral("no menu opened");
+                    continue;
+                }
+                unopened.remove(menu->objectName());
+                QAction* entry = c.entry ? menu->findChild<QAction*>(QString::fromLatin1(c.entry)) : nullptr;
+                menu->setActiveAction(entry);
+                if (menu->activeAction() != entry || (c.entry && !entry)) {
+                    problems << what + QStringLiteral("cannot be highlighted");
+                    menu->close();
+                    continue;
+                }
+                QSignalSpy ran(menu, &QMenu::triggered);
+                services.helpTopics.clear();
+                QTest::keyClick(menu, Qt::Key_F1);
+                if (services.helpTopics != QStringList{QString::fromLatin1(c.topic)})
+                    problems << what + QStringLiteral("help asked for [%1]").arg(services.helpTopics.join(u','));
+                if (QApplication::activePopupWidget()) {
+                    problems << what + QStringLiteral("the menu stayed open");
+                    QApplication::activePopupWidget()->close();
+                }
+                if (bar && bar->activeAction())
+                    problems << what + QStringLiteral("the menu bar stayed highlighted");
+                if (QApplication::focusWidget() != focus)
+                    problems << what + QStringLiteral("the focus did not go back");
+                if (!ran.isEmpty() || !window->isVisible())
+                    problems << what + QStringLiteral("the entry ran");
+            }
+            for (const QString& menu : unopened)
+                problems << QStringLiteral("%1: menu %2 never opened").arg(QLatin1String(w.name), menu);
+            window->hide();
         }
-        main.close();
+        QCOMPARE(run, int(std::size(cases)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     // A page saved with the HTML filter and a name typed without extension

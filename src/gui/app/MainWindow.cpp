@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include "app/FadeMsg.h"
 #include "snippet/Messages.h"
 #include "ui/KeyboardRules.h"
+#include "ui/MenuHelp.h"
 #include "ui/PasteGuard.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
@@ -219,29 +219,7 @@ void MainWindow::buildMenus()
     about->setData(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, [this] { openWindow(QStringLiteral("About")); });
 
-    for (QMenu* menu : {fileMenu, appletsMenu, helpMenu})
-        menu->installEventFilter(this);
-}
-
-bool MainWindow::helpFromMenu(QMenu* menu, QEvent* event)
-{
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // The key is the menu's, not Help, Contents' shortcut.
-        event->accept();
-        return true;
-    }
-    const QAction* entry = menu->activeAction();
-    QString topic = entry ? entry->data().toString() : QString();
-    if (topic.isEmpty())
-        topic = objectName();
-    // The menu gives way to the help, as it does to any window it opens.
-    menu->hide();
-    menuBar()->setActiveAction(nullptr);
-    context_.services.showHelp(this, topic);
-    return true;
+    ui::installMenuHelp(this, context_.services);
 }
 
 void MainWindow::openWindow(const QString& window)
@@ -281,10 +259,6 @@ void MainWindow::setHoverTexts(const QString& title, const QString& description)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (auto* menu = qobject_cast<QMenu*>(watched))
-            return helpFromMenu(menu, event);
-    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         for (const auto& applet : applets()) {
             if (watched->objectName() == QLatin1String(applet.button)) {

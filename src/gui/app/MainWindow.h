@@ -6,7 +6,6 @@
 #include "ui/AppContext.h"
 
 class QLabel;
-class QMenu;
 
 namespace quillon::app {
 
@@ -33,8 +32,6 @@ protected:
 private:
     void buildMenus();
     void setHoverTexts(const QString& title, const QString& description);
-    // F1 pressed in one of the window's open menus.
-    bool helpFromMenu(QMenu* menu, QEvent* event);
 
     ui::AppContext& context_;
     QLabel* title_ = nullptr;

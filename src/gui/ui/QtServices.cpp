@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
+#include <cstdlib>
 
 #include "snippet/Messages.h"
 #include "ui/FontDialog.h"
@@ -227,44 +229,111 @@ QString QtServices::clipboardText()
     return QApplication::clipboard()->text();
 }
 
-QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted)
-{
-    constexpr int kGap = 8;
-    wanted = wanted.boundedTo(screen.size());
-    // Below this a help page reads badly; below the floor, hardly at all.
-    const QSize readable = QSize(240, 200).boundedTo(wanted);
-    const QSize floor = QSize(160, 120).boundedTo(wanted);
+namespace {
 
-    struct Side {
-        int room;     // along the side's axis
-        bool across;  // left or right: the width gives way
-        QRect place;
-        int needs(QSize size) const { return across ? size.width() : size.height(); }
-        qint64 area() const { return qint64(place.width()) * place.height(); }
+constexpr int kGap = 8;
+
+// Each side is worked out as the right side of a screen turned or mirrored
+// to bring it there: x and y swapped for below and above, x mirrored for
+// left and above.
+struct Turn {
+    bool transposed;
+    bool mirrored;
+
+    static QRect mirror(const QRect& r)
+    {
+        return QRect(QPoint(-r.right(), r.top()), QPoint(-r.left(), r.bottom()));
+    }
+    static QRect transpose(const QRect& r) { return QRect(r.top(), r.left(), r.height(), r.width()); }
+    QRect to(const QRect& r) const
+    {
+        const QRect t = transposed ? transpose(r) : r;
+        return mirrored ? mirror(t) : t;
+    }
+    QRect back(const QRect& r) const
+    {
+        const QRect t = mirrored ? mirror(r) : r;
+        return transposed ? transpose(t) : t;
+    }
+    QSize to(QSize size) const { return transposed ? size.transposed() : size; }
+};
+
+struct Side {
+    Turn turn;
+    int room;  // free where it goes, across the side
+    QRect place;
+    int needs(QSize size) const { return turn.to(size).width(); }
+    qint64 area() const { return qint64(place.width()) * place.height(); }
+};
+
+// Beside the asking frame's right edge, turned: the width gives way. Along
+// the edge, level with the frame's top (centred on it for below and above),
+// or moved along it or out past a taken frame where that leaves more room.
+Side sideOf(const Beside& request, Turn turn, QSize wantedSize, QSize leastSize, bool centred)
+{
+    const QRect asking = turn.to(request.asking);
+    const QRect screen = turn.to(request.screen);
+    const QSize wanted = turn.to(wantedSize);
+    const QSize least = turn.to(leastSize);
+    QList<QRect> taken;
+    for (const QRect& frame : request.taken)
+        taken << turn.to(frame).adjusted(-kGap, -kGap, kGap, kGap);
+
+    const int height = wanted.height();
+    const int beside = asking.right() + 1 + kGap;
+    const auto along = [&](int y) { return std::clamp(y, screen.top(), screen.bottom() + 1 - height); };
+    const auto roomAt = [&](int x, int y) {
+        int limit = screen.right() + 1;
+        for (const QRect& t : taken) {
+            if (t.top() < y + height && t.bottom() >= y && t.right() >= x)
+                limit = std::min(limit, t.left());
+        }
+        return limit - x;
     };
-    const auto side = [&](int room, bool across, auto position) {
-        QSize size = wanted;
-        if (across)
-            size.setWidth(std::min(wanted.width(), std::max(room, floor.width())));
-        else
-            size.setHeight(std::min(wanted.height(), std::max(room, floor.height())));
-        return Side{room, across, QRect(position(size), size)};
-    };
-    const auto besideY = [&](QSize size) {
-        return std::clamp(asking.top(), screen.top(), screen.bottom() + 1 - size.height());
-    };
-    const auto besideX = [&](QSize size) {
-        return std::clamp(asking.center().x() - size.width() / 2, screen.left(), screen.right() + 1 - size.width());
-    };
+    const int level = along(centred ? asking.center().y() - height / 2 : asking.top());
+    QList<int> xs{beside};
+    QList<int> ys{level};
+    for (const QRect& t : taken) {
+        if (t.right() >= beside)
+            xs << t.right() + 1;
+        ys << along(t.bottom() + 1) << along(t.top() - height);
+    }
+
+    // Full size nearest the frame and the level; else the most room, nearest.
+    int x = beside;
+    int y = level;
+    int room = roomAt(x, y);
+    const auto distance = [&](int atX, int atY) { return atX - beside + std::abs(atY - level); };
+    for (const int atX : xs) {
+        for (const int atY : ys) {
+            const int atRoom = roomAt(atX, atY);
+            const bool nearer = distance(atX, atY) < distance(x, y);
+            bool better = atRoom > room || (atRoom == room && nearer);
+            if (atRoom >= wanted.width() && room >= wanted.width())
+                better = nearer;
+            if (better) {
+                x = atX;
+                y = atY;
+                room = atRoom;
+            }
+        }
+    }
+    const int width = std::min(wanted.width(), std::max(room, least.width()));
+    return Side{turn, room, turn.back(QRect(x, y, width, height))};
+}
+
+}  // namespace
+
+QRect placeBeside(const Beside& request)
+{
+    const QSize wanted = request.wanted.boundedTo(request.screen.size());
+    const QSize readable = request.readable.boundedTo(wanted);
+    const QSize least = request.least.boundedTo(readable);
     const Side sides[] = {
-        side(screen.right() - asking.right() - kGap, true,
-             [&](QSize size) { return QPoint(asking.right() + 1 + kGap, besideY(size)); }),
-        side(asking.left() - kGap - screen.left(), true,
-             [&](QSize size) { return QPoint(asking.left() - kGap - size.width(), besideY(size)); }),
-        side(screen.bottom() - asking.bottom() - kGap, false,
-             [&](QSize size) { return QPoint(besideX(size), asking.bottom() + 1 + kGap); }),
-        side(asking.top() - kGap - screen.top(), false,
-             [&](QSize size) { return QPoint(besideX(size), asking.top() - kGap - size.height()); }),
+        sideOf(request, {false, false}, wanted, least, false),
+        sideOf(request, {false, true}, wanted, least, false),
+        sideOf(request, {true, false}, wanted, least, true),
+        sideOf(request, {true, true}, wanted, least, true),
     };
 
     for (const Side& s : sides) {
@@ -273,10 +342,10 @@ QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted)
     }
     // Shrunk to the room of the side that leaves it largest, readable if
     // any side allows.
-    for (const QSize least : {readable, floor}) {
+    for (const QSize size : {readable, least}) {
         const Side* best = nullptr;
         for (const Side& s : sides) {
-            if (s.room >= s.needs(least) && (!best || s.area() > best->area()))
+            if (s.room >= s.needs(size) && (!best || s.area() > best->area()))
                 best = &s;
         }
         if (best)
@@ -285,11 +354,45 @@ QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted)
     // No room anywhere: past the screen's edge on the side it overhangs least.
     const Side* best = &sides[0];
     for (const Side& s : sides) {
-        if (s.room - s.needs(floor) > best->room - best->needs(floor))
+        if (s.room - s.needs(least) > best->room - best->needs(least))
             best = &s;
     }
     return best->place;
 }
+
+QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted, const QList<QRect>& taken)
+{
+    // Below this a help page reads badly; below the floor, hardly at all.
+    return placeBeside({asking, screen, wanted, QSize(240, 200), QSize(160, 120), taken});
+}
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+namespace {
+
+// The live windows stand beside their generator windows: the help keeps
+// clear of them, and of the generator when a live window asks.
+QList<QRect> takenBeside(const QWidget* asking)
+{
+    QList<QRect> taken;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->objectName() != QLatin1String("LiveWindow"))
+            continue;
+        if (window != asking)
+            taken << window->frameGeometry();
+        else if (window->parentWidget())
+            taken << window->parentWidget()->window()->frameGeometry();
+    }
+    return taken;
+}
+
+}  // namespace
 
 void QtServices::showHelp(QWidget* parent, const QString& topic)
 {
@@ -339,14 +442,11 @@ void QtServices::showHelp(QWidget* parent, const QString& topic)
     const QSize wanted(560, std::min(680, area.height() * 4 / 5));
     // A window not yet shown has no frame: the asker's is the best guess.
     const QWidget* framed = fresh ? asking : viewer;
-    const QMargins frame = framed ? QMargins(framed->geometry().left() - framed->frameGeometry().left(),
-                                             framed->geometry().top() - framed->frameGeometry().top(),
-                                             framed->frameGeometry().right() - framed->geometry().right(),
-                                             framed->frameGeometry().bottom() - framed->geometry().bottom())
-                                  : QMargins();
+    const QMargins frame = framed ? frameMargins(framed) : QMargins();
     const QSize wantedFrame = wanted.grownBy(frame);
-    const QRect place = asking ? helpPlaceBeside(asking->frameGeometry(), area, wantedFrame)
-                               : QRect(area.topRight() - QPoint(wantedFrame.width() - 1, 0), wantedFrame);
+    const QRect place =
+        asking ? helpPlaceBeside(asking->frameGeometry(), area, wantedFrame, takenBeside(asking))
+               : QRect(area.topRight() - QPoint(wantedFrame.width() - 1, 0), wantedFrame);
     viewer->resize(place.size().shrunkBy(frame));
     viewer->move(place.topLeft());
 

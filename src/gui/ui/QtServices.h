@@ -1,7 +1,10 @@
 // The real dialogs, clipboard and help viewer.
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 
 #include "ui/Services.h"
 
@@ -44,11 +47,27 @@ QStringList helpFileCandidates(const QString& programFolder);
 // The first of those that exists; else the last place looked.
 QString defaultHelpFile();
 
-// Where the help window's frame goes for the frame of the window that asks:
-// never over it. At full size on the first side with room for it (right,
-// left, below, above); else shrunk on the side that leaves it largest; and
-// where no side has room even for a small help, past the screen's edge.
-QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted);
+// Where a window's frame goes beside the frame of the window that asks:
+// never over it, and clear of the frames already taken. At full size on the
+// first side with room for it (right, left, below, above), moved along that
+// side or out past a taken frame where need be; else shrunk on the side that leaves
+// it largest, to no less than `readable` where a side allows, else `least`;
+// and where no side has room even for `least`, past the screen's edge.
+struct Beside {
+    QRect asking;
+    QRect screen;
+    QSize wanted;
+    QSize readable;
+    QSize least;
+    QList<QRect> taken;
+};
+QRect placeBeside(const Beside& request);
+
+// The help window's place: readable from 240x200, at least 160x120.
+QRect helpPlaceBeside(const QRect& asking, const QRect& screen, QSize wanted, const QList<QRect>& taken = {});
+
+// The frame a window's system draws around it; nothing before it is shown.
+QMargins frameMargins(const QWidget* window);
 
 // "Desc|*.a|Desc|*.b" as Qt filters, and which one is entry `selected`.
 QStringList qtFilters(const QString& filter);
