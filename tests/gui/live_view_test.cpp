@@ -16,8 +16,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
+#include <csignal>
 #include <functional>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include "ScriptedServices.h"
 #include "WindowTest.h"
@@ -35,6 +39,7 @@
 #include "text/SwirlyWindow.h"
 #include "text/TyperWindow.h"
 #include "ui/LivePreview.h"
+#include "ui/QtServices.h"
 #include "text/ButtonProperties.h"
 #include "ui/PickColor.h"
 
@@ -154,6 +159,13 @@ int redPixels(ui::LivePlayer& player)
   }
   return String(n);
 })())js")).toInt();
+}
+
+// Whether the first picture shows within the wait. It shows only for its
+// frame's pause, so once is enough: asking twice may catch the next frame.
+bool redShows(ui::LivePlayer& player)
+{
+    return QTest::qWaitFor([&] { return redPixels(player) > 0; }, kWaitMs);
 }
 
 // Pictures the examples name, drawn here: two colours a frame apart.
@@ -329,6 +341,37 @@ const std::vector<Kind>& kinds()
     return list;
 }
 
+// Takes variables out of the environment for one test, and puts them back.
+class Without {
+public:
+    explicit Without(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            if (qEnvironmentVariableIsSet(name))
+                kept_.append({name, qgetenv(name)});
+            qunsetenv(name);
+        }
+    }
+    ~Without()
+    {
+        for (const auto& [name, value] : kept_)
+            qputenv(name, value);
+    }
+
+private:
+    QList<std::pair<const char*, QByteArray>> kept_;
+};
+
+bool processGone(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // Ended, and only not yet reaped by its parent.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 }  // namespace
 
 class LiveViewTest : public QObject, public test::WindowTest {
@@ -402,6 +445,11 @@ private slots:
         QVERIFY(live);
         QVERIFY(live->isVisible());
         QVERIFY2(!live->geometry().intersects(w->geometry()), "the live window covers its generator");
+        QVERIFY2(live->frameGeometry().width() >= ui::titleBarWidth(live->windowTitle()),
+                 "the title is cut");
+        // To the window system its generator's dialog: kept in front of it.
+        QCOMPARE(live->windowType(), Qt::Dialog);
+        QCOMPARE(live->windowHandle()->transientParent(), w->windowHandle());
         switch (kind.plays) {
         case Plays::Ink:
             QVERIFY2(playsOn(live, [](const Shown& a, const Shown& b) { return b.ink > a.ink; }),
@@ -427,6 +475,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(live->statusText() != first, kWaitMs);
             break;
         }
+        }
+        // The whole applet in sight, without scrolling.
+        if (ui::appletSize(w->resultNow()->generated().text)) {
+            const QString fits = ask(live, QStringLiteral("var e = document.documentElement;"
+                                                          " String(e.scrollWidth <= innerWidth &&"
+                                                          " e.scrollHeight <= innerHeight)"));
+            QCOMPARE(fits, QStringLiteral("true"));
         }
         QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
         QVERIFY(services.messages.isEmpty());
@@ -460,6 +515,12 @@ private slots:
         QCOMPARE(ask(live, QStringLiteral("String(document.querySelectorAll('applet').length)")), QStringLiteral("1"));
         QVERIFY(playsOn(live, [](const Shown& a, const Shown& b) { return b.ink > a.ink; }));
         QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
+
+        // A wider applet typed in: the open window grows to hold it.
+        const int narrow = live->width();
+        setEdit(w.get(), "Text13", QStringLiteral("600"));
+        QTRY_VERIFY_WITH_TIMEOUT(live->width() >= 600 + 16, kWaitMs);
+        QVERIFY(narrow < 600 + 16);
     }
 
     // A refused setting: the last page stays, dimmed, under Done's message.
@@ -546,8 +607,125 @@ private slots:
         QCOMPARE(QFileInfo(w.pictureFolder()).canonicalFilePath(), QFileInfo(projectFolder.path()).canonicalFilePath());
         ui::LiveWindow* live = openLive(w);
         QVERIFY(live);
-        QTRY_VERIFY_WITH_TIMEOUT(redPixels(live->player()) > 0, kWaitMs);
+        QVERIFY(redShows(live->player()));
         QVERIFY2(errors(live).isEmpty(), qPrintable(errors(live)));
+    }
+
+    // As root, without the engine's sandbox switch, the engine would end the
+    // program: it is never started. F5 says why and offers the page; the
+    // code preview shows its code alone, and why.
+    void asRootWithoutTheSwitchTheEngineStaysOff()
+    {
+        if (::getuid() != 0 && ::geteuid() != 0)
+            QSKIP("only as root");
+        const Without unset{"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"};
+        const QString why = ui::liveViewRefusal();
+        QVERIFY(why.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")));
+        const Kind& kind = kinds()[0];
+        auto w = kind.make(*context);
+        kind.fill(w.get(), services, folder_->path());
+        w->show();
+        services.queueAnswer(test::ScriptedServices::Answer::No);
+        QApplication::setActiveWindow(w.get());
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        QCOMPARE(services.questions,
+                 QStringList{why + QStringLiteral(" Do you want to save the page instead, to see it in your browser?")});
+        QVERIFY(!w->liveWindow());
+        w->close();
+
+        context->generatedCode = w->resultNow()->generated().text;
+        ui::PreviewWindow preview(*context, nullptr);
+        preview.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(preview.pageStatus(), why);
+        QVERIFY(!preview.player());
+        QVERIFY(!preview.findChild<QWidget*>(QStringLiteral("PageArea")));
+        QCOMPARE(child<QPlainTextEdit>(&preview, "Text1")->toPlainText(),
+                 QString::fromStdString(context->generatedCode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    // A page's process killed under it: the live window says so in a line,
+    // nothing else is asked or lost, and F5 plays the page again.
+    void killedPageIsToldAndPlaysAgain()
+    {
+        const Kind& kind = kinds()[0];
+        auto w = kind.make(*context);
+        kind.fill(w.get(), services, folder_->path());
+        ui::LiveWindow* live = openLive(*w);
+        QVERIFY(live);
+        const qint64 pid = live->player().pageProcessId();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!live->stoppedBecause().isEmpty(), kWaitMs);
+        QCOMPARE(live->stoppedBecause(), QStringLiteral("The page stopped: its process was killed. "
+                                                        "Press Play again or F5 to play it again."));
+        QCOMPARE(live->pageStops(), 1);
+        // A change meanwhile keeps the line until the user plays again.
+        setEdit(w.get(), "Text13", QStringLiteral("320"));
+        QTest::qWait(3 * ui::LiveWindow::kPauseMs);
+        QVERIFY(!live->stoppedBecause().isEmpty());
+
+        const int loaded = live->pagesLoaded();
+        QApplication::setActiveWindow(w.get());
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(live->pagesLoaded() > loaded, kWaitMs);
+        QVERIFY(live->stoppedBecause().isEmpty());
+        QVERIFY(live->player().pageProcessId() > 0);
+        QVERIFY(live->player().pageProcessId() != pid);
+        QTRY_COMPARE_WITH_TIMEOUT(ask(live, QStringLiteral("String(document.querySelector('canvas').width)")),
+                                  QStringLiteral("320"), kWaitMs);
+        QVERIFY(playsOn(live, [](const Shown& a, const Shown& b) { return b.ink > a.ink; }));
+        QVERIFY(services.messages.isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    // The password page goes back in its history when its question is
+    // cancelled: that is the page's own, no link, and the question stays.
+    void passwordPageKeepsItsQuestion()
+    {
+        const Kind& kind = kinds()[9];
+        auto w = kind.make(*context);
+        kind.fill(w.get(), services, folder_->path());
+        QStringList said;
+        ui::LiveWindow* live = openLive(*w, &said);
+        QVERIFY(live);
+        const QString question = QString::fromLatin1(kind.shows);
+        for (const QString& address : {QStringLiteral("one.html"), QStringLiteral("two.html")}) {
+            const int loaded = live->pagesLoaded();
+            setEdit(w.get(), "Text2", address);
+            QTRY_VERIFY_WITH_TIMEOUT(live->pagesLoaded() > loaded, kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(live->statusText(), question, kWaitMs);
+        }
+        // Long enough for a refused way back to have been told.
+        QTest::qWait(500);
+        QCOMPARE(live->statusText(), question);
+        for (const QString& line : said)
+            QVERIFY2(!line.startsWith(QStringLiteral("Link not followed")), qPrintable(line));
+    }
+
+    // Escape and Ctrl+W close the live window, F1 opens its help; once no
+    // page plays, the page's process ends.
+    void keysAndClosing()
+    {
+        const Kind& kind = kinds()[0];
+        auto w = kind.make(*context);
+        kind.fill(w.get(), services, folder_->path());
+        const QKeySequence closers[] = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+        for (const QKeySequence& key : closers) {
+            ui::LiveWindow* live = openLive(*w);
+            QVERIFY(live);
+            const qint64 pid = live->player().pageProcessId();
+            QVERIFY(pid > 0);
+            QApplication::setActiveWindow(live);
+            services.helpTopics.clear();
+            QTest::keyClick(live, Qt::Key_F1);
+            QCOMPARE(services.helpTopics, QStringList{QStringLiteral("LiveWindow")});
+            const QPointer<ui::LiveWindow> open(live);
+            QTest::keySequence(live, key);
+            QTRY_VERIFY_WITH_TIMEOUT(!open, kWaitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), kWaitMs);
+        }
+        QVERIFY(w->isVisible());
     }
 
     // The code preview plays the code it shows below it, with the pictures
@@ -570,7 +748,7 @@ private slots:
         QVERIFY(view->isVisible());
         QVERIFY2(view->mapTo(&preview, QPoint(0, 0)).y() >= code->mapTo(&preview, QPoint(0, code->height())).y(),
                  "the page is not below the code");
-        QTRY_VERIFY_WITH_TIMEOUT(redPixels(*preview.player()) > 0, kWaitMs);
+        QVERIFY(redShows(*preview.player()));
         QVERIFY(playsOn(*preview.player(), [](const Shown& a, const Shown& b) { return b.hash != a.hash; }));
 
         // An edit in the box plays once the typing pauses.
@@ -583,6 +761,34 @@ private slots:
             QStringLiteral("150"), kWaitMs);
         QCOMPARE(preview.pagesPlayed(), 2);
         QCOMPARE(services.messages.size(), 1);  // Done's advice, and nothing from the page
+
+        // Named for a screen reader, and reached last with Tab.
+        QCOMPARE(view->accessibleName(), QStringLiteral("The page playing: Animations/Billboards/Slideshows"));
+        QApplication::setActiveWindow(&preview);
+        code->setFocus();
+        QStringList order;
+        for (int i = 0; i < 12 && !view->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != view;
+             ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"Text1", "SSCommand1", "SSCommand2", "SSCommand3", "Command1", "SavePage",
+                                     "Command2"}));
+
+        // Its process killed: a line and a way to play again.
+        const qint64 pid = preview.player()->pageProcessId();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(preview.pageStatus().startsWith(QStringLiteral("The page stopped: its process was killed.")),
+                                 kWaitMs);
+        const int loaded = preview.pagesLoaded();
+        auto* again = child<QPushButton>(&preview, "PlayAgain");
+        QVERIFY(again->isVisible());
+        again->click();
+        QTRY_VERIFY_WITH_TIMEOUT(preview.pagesLoaded() > loaded, kWaitMs);
+        QVERIFY(!again->isVisible());
+        QVERIFY(redShows(*preview.player()));
+        QCOMPARE(services.messages.size(), 1);
     }
 };
 

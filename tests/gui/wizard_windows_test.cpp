@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -837,6 +838,44 @@ private slots:
             QTest::keyClick(w.get(), Qt::Key_F1);
             QCOMPARE(services.helpTopics.last(), w->objectName());
             QVERIFY2(document.contains(QStringLiteral("<a name=\"%1\">").arg(w->objectName())), wizard.name);
+            w->close();
+        }
+    }
+
+    // On every page Live Preview stands in the row of the page's buttons, at
+    // its left, and Tab goes from it to them.
+    void livePreviewInEachPagesButtonRow()
+    {
+        struct Page {
+            const char* first;    // the row's first button
+            const char* forward;  // Next or Done
+        };
+        const Page pages[] = {{"Command7", "Command7"}, {"Command5", "Command6"}, {"Command4", "Command2"}};
+        const auto centreY = [](QWidget* w) { return w->mapTo(w->window(), w->rect().center()).y(); };
+        for (const Wizard& wizard : kWizards) {
+            auto w = wizard.open(*context);
+            imagePageOf(w.get())->images().add("a.gif");
+            w->show();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            auto* live = child<QToolButton>(w.get(), "LivePreview");
+            for (const Page& page : pages) {
+                QApplication::sendPostedEvents();
+                QPushButton* first = button(w.get(), page.first);
+                QPushButton* forward = button(w.get(), page.forward);
+                QVERIFY2(forward->isVisible() && forward->isDefault(), page.forward);
+                QVERIFY2(live->isVisible() && live->parentWidget() == w->currentPage(), page.forward);
+                QVERIFY2(std::abs(centreY(live) - centreY(forward)) <= 1, page.forward);
+                QVERIFY2(live->mapTo(w.get(), live->rect().topRight()).x() <
+                             first->mapTo(w.get(), QPoint(0, 0)).x(),
+                         page.forward);
+                live->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(live, Qt::Key_Tab);
+                QVERIFY2(QApplication::focusWidget() == first, page.forward);
+                QTest::keyClick(first, Qt::Key_Tab, Qt::ShiftModifier);
+                QVERIFY2(QApplication::focusWidget() == live, page.forward);
+                if (page.forward != pages[2].forward)
+                    forward->click();
+            }
             w->close();
         }
     }

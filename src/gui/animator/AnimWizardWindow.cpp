@@ -199,9 +199,9 @@ AnimWizardWindow::AnimWizardWindow(ui::AppContext& context, QWidget* parent)
     appletLayout->addStretch();
     appletLayout->addLayout(appletButtons);
 
-    addPage(imagePage_);
-    addPage(animationPage_);
-    addPage(appletPage_);
+    addPage(imagePage_, imagePage_->buttonRow());
+    addPage(animationPage_, animationButtons);
+    addPage(appletPage_, appletButtons);
 
     connect(imagePage_->nextButton(), &QPushButton::clicked, this, &AnimWizardWindow::showAnimationPage);
     connect(animationPrevious, &QPushButton::clicked, this, &AnimWizardWindow::showImagePage);

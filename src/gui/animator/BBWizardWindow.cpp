@@ -175,9 +175,9 @@ BBWizardWindow::BBWizardWindow(ui::AppContext& context, QWidget* parent)
     appletLayout->addStretch();
     appletLayout->addLayout(appletButtons);
 
-    addPage(imagePage_);
-    addPage(perImagePage_);
-    addPage(appletPage_);
+    addPage(imagePage_, imagePage_->buttonRow());
+    addPage(perImagePage_, perImageButtons);
+    addPage(appletPage_, appletButtons);
 
     connect(imagePage_->nextButton(), &QPushButton::clicked, this, &BBWizardWindow::imagePageNext);
     connect(perImagePrevious, &QPushButton::clicked, this, &BBWizardWindow::perImagePrevious);

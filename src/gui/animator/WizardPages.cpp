@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,9 +126,41 @@ QWidget* WizardWindow::currentPage() const
     return pages_->currentWidget();
 }
 
-void WizardWindow::addPage(QWidget* page)
+void WizardWindow::addPage(QWidget* page, QBoxLayout* buttons)
 {
     pages_->addWidget(page);
+    buttonRows_.insert(page, buttons);
+}
+
+bool WizardWindow::takeLivePreviewButton(QWidget* button)
+{
+    livePreview_ = button;
+    placeLivePreview();
+    return true;
+}
+
+void WizardWindow::placeLivePreview()
+{
+    QBoxLayout* row = buttonRows_.value(pages_->currentWidget());
+    if (!livePreview_ || !row)
+        return;
+    for (QBoxLayout* other : std::as_const(buttonRows_))
+        other->removeWidget(livePreview_);
+    row->insertWidget(0, livePreview_);
+    livePreview_->show();
+    // Moved into the chain just before the row's first button; the rest of
+    // the chain stays as the window was made.
+    for (int i = 1; i < row->count(); ++i) {
+        QWidget* first = row->itemAt(i)->widget();
+        if (!first)
+            continue;
+        QWidget* before = first->previousInFocusChain();
+        while (before != first && (before == livePreview_ || before->focusPolicy() == Qt::NoFocus))
+            before = before->previousInFocusChain();
+        if (before != first)
+            QWidget::setTabOrder(before, livePreview_);
+        break;
+    }
 }
 
 void WizardWindow::showEvent(QShowEvent* event)
@@ -164,6 +197,7 @@ void WizardWindow::showPage(QWidget* page, const QString& title, const QString& 
     instructions_->setText(instructions);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setDefault(button == forward);
+    placeLivePreview();
 }
 
 WizardImagePage::WizardImagePage(ui::AppContext& context, const QString& listLabel, QWidget* parent)
@@ -205,7 +239,10 @@ WizardImagePage::WizardImagePage(ui::AppContext& context, const QString& listLab
     grid->addLayout(tools, 2, 0);
     grid->addWidget(addButton, 1, 1, Qt::AlignVCenter);
     grid->addWidget(picker_, 0, 2, 3, 1);
-    grid->addWidget(next_, 3, 2, Qt::AlignRight);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    buttons_->addWidget(next_);
+    grid->addLayout(buttons_, 3, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnMinimumWidth(2, 220);
     grid->setRowStretch(1, 1);

@@ -3,6 +3,7 @@
 // images are picked and put in order.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -10,6 +11,7 @@
 #include "animator/EditListModel.h"
 #include "ui/Window.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,8 +38,10 @@ public:
     QWidget* currentPage() const;
 
 protected:
-    void addPage(QWidget* page);
+    // buttons: the page's row of buttons, which also takes Live Preview.
+    void addPage(QWidget* page, QBoxLayout* buttons);
     void showEvent(QShowEvent* event) override;
+    bool takeLivePreviewButton(QWidget* button) override;
     // Escape does nothing: a wizard has no Cancel button for it to press,
     // and a stray key must not throw the wizard's work away.
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,9 +49,15 @@ protected:
     void showPage(QWidget* page, const QString& title, const QString& instructions, QPushButton* forward);
 
 private:
+    // Live Preview goes first in the row of the page showing, and Tab
+    // reaches it before the row's other buttons.
+    void placeLivePreview();
+
     QLabel* title_;
     QLabel* instructions_;
     QStackedWidget* pages_;
+    QHash<QWidget*, QBoxLayout*> buttonRows_;
+    QWidget* livePreview_ = nullptr;
 };
 
 // The image list, the picker beside it, Add and the four editing buttons.
@@ -62,6 +72,7 @@ public:
     const ImageListModel& images() const { return images_; }
     ui::ImagePicker* picker() const { return picker_; }
     QPushButton* nextButton() const { return next_; }
+    QBoxLayout* buttonRow() const { return buttons_; }
 
     void add();
     void cut();
@@ -79,6 +90,7 @@ private:
     QListView* list_;
     ui::ImagePicker* picker_;
     QPushButton* next_;
+    QBoxLayout* buttons_;
 };
 
 // Small builders of the wizards' pages.

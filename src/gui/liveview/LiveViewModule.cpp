@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
-#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -108,6 +109,10 @@ protected:
             ownLoad_ = false;
             return true;
         }
+        // The page's way back (the password page's on cancel) would bring
+        // an earlier version of the settings: no link, and the view stays.
+        if (isMainFrame && type == NavigationTypeBackForward)
+            return false;
         // Frames of the page's own (about:blank, data:) may load; links never move the view.
         if (!isMainFrame && (url.scheme() == QLatin1String("data") || url.scheme() == QLatin1String("about")))
             return true;
@@ -187,10 +192,26 @@ QWebEnginePage* Page::createWindow(WebWindowType)
     return new Catcher(profile(), events_, this);
 }
 
+// What a page's process ending under it tells the user.
+QString endedBecause(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+{
+    switch (status) {
+    case QWebEnginePage::KilledTerminationStatus:
+        return QObject::tr("The page stopped: its process was killed.");
+    case QWebEnginePage::CrashedTerminationStatus:
+        return QObject::tr("The page stopped: its process crashed.");
+    case QWebEnginePage::AbnormalTerminationStatus:
+        return QObject::tr("The page stopped: its process ended with status %1.").arg(exitCode);
+    case QWebEnginePage::NormalTerminationStatus:
+        break;
+    }
+    return QObject::tr("The page stopped: its process ended.");
+}
+
 class View : public QWebEngineView, public ui::LivePlayer {
 public:
-    View(QWebEngineProfile* profile, ui::LivePlayerEvents events, QWidget* parent)
-        : QWebEngineView(parent), events_(std::move(events))
+    View(QWebEngineProfile* profile, ui::LivePlayerEvents events, std::function<void()> gone, QWidget* parent)
+        : QWebEngineView(parent), events_(std::move(events)), gone_(std::move(gone))
     {
         setObjectName(QStringLiteral("LiveView"));
         setContextMenuPolicy(Qt::NoContextMenu);
@@ -198,9 +219,25 @@ public:
         page_->setUrlRequestInterceptor(new Interceptor(events_, page_));
         setPage(page_);
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            // Each play is the only page there was, so the page's own way
+            // back finds nothing to go to.
+            page_->history()->clear();
             if (events_.loaded)
                 events_.loaded(ok);
         });
+        connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+                [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                    if (events_.ended)
+                        events_.ended(endedBecause(status, exitCode));
+                });
+    }
+
+    ~View() override
+    {
+        // The page goes first: the profile must outlive it.
+        delete page_;
+        if (gone_)
+            gone_();
     }
 
     QWidget* widget() override { return this; }
@@ -225,8 +262,11 @@ public:
         });
     }
 
+    qint64 pageProcessId() const override { return page_->renderProcessPid(); }
+
 private:
     ui::LivePlayerEvents events_;
+    std::function<void()> gone_;
     Page* page_ = nullptr;
 };
 
@@ -267,7 +307,18 @@ QWebEngineProfile* Module::profile()
 
 ui::LivePlayer* Module::createPlayer(QWidget* parent, ui::LivePlayerEvents events)
 {
-    return new View(profile(), std::move(events), parent);
+    ++players_;
+    return new View(profile(), std::move(events), [this] { playerGone(); }, parent);
+}
+
+void Module::playerGone()
+{
+    if (--players_ > 0 || !profile_)
+        return;
+    // Nothing plays any more: the profile and what it holds go, and with
+    // the last page its process ends. A later live window makes a new one.
+    profile_->deleteLater();
+    profile_ = nullptr;
 }
 
 }  // namespace quillon::liveview

@@ -19,7 +19,9 @@ public:
 private:
     // One engine profile for every live window: kept in memory only.
     QWebEngineProfile* profile();
+    void playerGone();
     QWebEngineProfile* profile_ = nullptr;
+    int players_ = 0;
 };
 
 }  // namespace quillon::liveview

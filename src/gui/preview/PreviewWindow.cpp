@@ -132,7 +132,16 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(hint);
-    if (liveViewInstalled()) {
+    const QString refusal = liveViewInstalled() ? liveViewRefusal() : QString();
+    if (!refusal.isEmpty()) {
+        // The code alone, and why the page does not play below it.
+        layout->addWidget(text_, 1);
+        pageStatus_ = new QLabel(refusal, this);
+        pageStatus_->setObjectName(QStringLiteral("PageStatus"));
+        pageStatus_->setTextFormat(Qt::PlainText);
+        pageStatus_->setWordWrap(true);
+        layout->addWidget(pageStatus_);
+    } else if (liveViewInstalled()) {
         // The page below the code. Its room is kept from the start, so the
         // window keeps its size when the engine comes up after it shows.
         pageArea_ = new QWidget(this);
@@ -143,8 +152,23 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
         pageStatus_ = new QLabel(tr("Starting the page..."), pageArea_);
         pageStatus_->setObjectName(QStringLiteral("PageStatus"));
         pageStatus_->setTextFormat(Qt::PlainText);
+        pageStatus_->setWordWrap(true);
+        // After the page's process ended under it.
+        playAgain_ = new QPushButton(tr("&Play again"), pageArea_);
+        playAgain_->setObjectName(QStringLiteral("PlayAgain"));
+        playAgain_->setAutoDefault(false);
+        playAgain_->hide();
+        connect(playAgain_, &QPushButton::clicked, this, [this] {
+            playAgain_->hide();
+            pageStatus_->clear();
+            playing_.clear();
+            playCode();
+        });
+        auto* statusRow = new QHBoxLayout;
+        statusRow->addWidget(pageStatus_, 1);
+        statusRow->addWidget(playAgain_);
         pageLayout->addStretch(1);
-        pageLayout->addWidget(pageStatus_);
+        pageLayout->addLayout(statusRow);
         auto* split = new QSplitter(Qt::Vertical, this);
         split->setChildrenCollapsible(false);
         split->addWidget(text_);
@@ -164,6 +188,11 @@ PreviewWindow::PreviewWindow(AppContext& context, QWidget* parent)
     }
     layout->addLayout(editRow);
     layout->addLayout(bottomRow);
+    // The code, its buttons, then the page (made once the window is up).
+    QWidget* order[] = {text_, cutButton, copyButton, pasteButton, selectAllButton, savePageButton, closeButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    lastButton_ = closeButton;
 }
 
 void PreviewWindow::showEvent(QShowEvent* event)
@@ -189,15 +218,26 @@ void PreviewWindow::startPage()
         return;
     }
     LivePlayerEvents events;
-    reportEvents(events, [this](const QString& text) { pageStatus_->setText(text); });
+    reportEvents(events, [this](const QString& text) {
+        // Why the page stopped stays until it plays again.
+        if (!playAgain_->isVisible())
+            pageStatus_->setText(text);
+    });
     events.loaded = [this](bool) {
         ++loaded_;
         if (pageStatus_->text() == tr("Starting the page..."))
             pageStatus_->clear();
     };
+    events.ended = [this](const QString& why) {
+        pageStatus_->setText(why + u' ' + tr("Press Play again to play it again."));
+        playAgain_->show();
+    };
     player_ = module->createPlayer(pageArea_, std::move(events));
-    player_->widget()->setAccessibleName(tr("The page playing"));
+    const QString made = context().generatedTitle;
+    player_->widget()->setAccessibleName(made.isEmpty() ? tr("The page playing")
+                                                        : tr("The page playing: %1").arg(made));
     static_cast<QVBoxLayout*>(pageArea_->layout())->insertWidget(0, player_->widget(), 1000);
+    QWidget::setTabOrder(lastButton_, player_->widget());
     playCode();
 }
 
@@ -295,9 +335,9 @@ void savePlayablePage(Services& services, QWidget* parent, const std::string& co
         services.openInBrowser(*path);
 }
 
-void offerPageInstead(Services& services, QWidget* parent, const GeneratorResult& result)
+void offerPageInstead(Services& services, QWidget* parent, const GeneratorResult& result, const QString& why)
 {
-    const QString missing = QObject::tr("The live view is not installed.");
+    const QString missing = why.isEmpty() ? QObject::tr("The live view is not installed.") : why;
     if (result.refused()) {
         services.message(parent, missing + QStringLiteral("\r\n") + toQt(result.refusal().message));
         return;

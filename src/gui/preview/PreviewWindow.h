@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace quillon::ui {
 
@@ -45,6 +46,8 @@ private:
     QPlainTextEdit* text_;
     QWidget* pageArea_ = nullptr;
     QLabel* pageStatus_ = nullptr;
+    QPushButton* playAgain_ = nullptr;
+    QWidget* lastButton_ = nullptr;
     LivePlayer* player_ = nullptr;
     // Edits in the box play when the typing pauses.
     QTimer replay_;
@@ -59,7 +62,8 @@ void savePlayablePage(Services& services, QWidget* parent, const std::string& co
 
 // Where the live view is not installed: says so, and offers the page saved
 // instead (Done's message when the settings are refused).
-void offerPageInstead(Services& services, QWidget* parent, const GeneratorResult& result);
+void offerPageInstead(Services& services, QWidget* parent, const GeneratorResult& result,
+                      const QString& why = {});
 
 // The box holds lines; the clipboard gets them back with CR LF.
 QString withCrLf(QString text);

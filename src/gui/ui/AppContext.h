@@ -27,6 +27,8 @@ public:
     // Where that Done's window had its pictures: the code preview plays the
     // page from there, so the pictures it names appear.
     QString generatedFolder;
+    // That Done's window's title, naming the page the preview plays.
+    QString generatedTitle;
     // The main window's colour dialog, used by windows without their own.
     ColorDialog mainColorDialog;
     // Shows and activates the main window (the preview's Close).

@@ -26,6 +26,9 @@ struct LivePlayerEvents {
     // What the page writes to the browser's status line (window.status),
     // which today's browsers no longer show.
     std::function<void(const QString& text)> status;
+    // The page's process ended under it (killed, crashed, out of memory);
+    // the view stays, empty, until the next play.
+    std::function<void(const QString& why)> ended;
 };
 
 class LivePlayer {
@@ -40,15 +43,19 @@ public:
     virtual void setDimmed(bool dimmed) = 0;
     // Runs a script in the page; done gets its result.
     virtual void runScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
+    // The process that runs the page, 0 while there is none.
+    virtual qint64 pageProcessId() const = 0;
 };
 
 class LiveViewModule {
 public:
     virtual ~LiveViewModule() = default;
+    // The player lives as long as its widget; the module lets the engine's
+    // pages and profile go when the last player goes.
     virtual LivePlayer* createPlayer(QWidget* parent, LivePlayerEvents events) = 0;
 };
 
 }  // namespace quillon::ui
 
-#define QUILLON_LIVE_VIEW_IID "org.quillon.LiveViewModule/1"
+#define QUILLON_LIVE_VIEW_IID "org.quillon.LiveViewModule/2"
 Q_DECLARE_INTERFACE(quillon::ui::LiveViewModule, QUILLON_LIVE_VIEW_IID)

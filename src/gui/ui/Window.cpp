@@ -14,6 +14,7 @@
 #include "ui/ImagePicker.h"
 #include "ui/KeyboardRules.h"
 #include "ui/LivePreview.h"
+#include "ui/MenuHelp.h"
 #include "ui/PasteGuard.h"
 #include "ui/SingleLine.h"
 #include "ui/Text.h"
@@ -78,6 +79,8 @@ Window::Window(AppContext& context, const QString& name, const QString& caption,
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &Window::showHelp);
+    // The same in its menus, where the open menu holds the keyboard.
+    installMenuHelp(this, context_.services);
     installKeyboardRules();
     installPasteGuard();
 }
@@ -122,34 +125,33 @@ void Window::addLivePreviewEntry()
             live_->close();
     });
 
+    // A tool button like the help, so it takes none of the window's access keys.
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("LivePreview"));
+    button->setText(tr("Live Preview"));
+    button->setToolTip(tr("Shows the page playing beside this window (F5)"));
+    button->setAccessibleName(tr("Live Preview"));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(button, &QToolButton::clicked, this, &Window::openLivePreview);
+    if (takeLivePreviewButton(button))
+        return;
+
     // Beside the help button; in a window without one, before its default button.
     QWidget* anchor = findChild<HelpButton*>();
     int after = 1;
     if (!anchor) {
         after = 0;
-        for (auto* button : findChildren<QPushButton*>()) {
-            if (button->isDefault()) {
-                anchor = button;
+        for (auto* push : findChildren<QPushButton*>()) {
+            if (push->isDefault()) {
+                anchor = push;
                 break;
             }
         }
     }
-    // A tool button like the help, so it takes none of the window's access keys.
-    const auto makeButton = [this] {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("LivePreview"));
-        button->setText(tr("Live Preview"));
-        button->setToolTip(tr("Shows the page playing beside this window (F5)"));
-        button->setAccessibleName(tr("Live Preview"));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        connect(button, &QToolButton::clicked, this, &Window::openLivePreview);
-        return button;
-    };
     for (auto* row : findChildren<QBoxLayout*>()) {
         const int at = anchor ? row->indexOf(anchor) : -1;
         if (at < 0)
             continue;
-        auto* button = makeButton();
         row->insertWidget(at + after, button);
         // Made as the window shows, after its children were shown.
         button->show();
@@ -157,9 +159,8 @@ void Window::addLivePreviewEntry()
             QWidget::setTabOrder(anchor, button);
         return;
     }
-    // A wizard's buttons change with its pages: the entry stays below them all.
+    // Elsewhere, below everything.
     if (auto* whole = qobject_cast<QBoxLayout*>(layout())) {
-        auto* button = makeButton();
         whole->addWidget(button, 0, Qt::AlignRight);
         button->show();
     }
@@ -171,6 +172,12 @@ void Window::openLivePreview()
     if (!result)
         return;
     if (!live_) {
+        // Asked before the module loads: starting the engine here would end
+        // the program.
+        if (const QString refusal = liveViewInstalled() ? liveViewRefusal() : QString(); !refusal.isEmpty()) {
+            offerPageInstead(services(), this, *result, refusal);
+            return;
+        }
         LiveViewModule* module = liveViewModule();
         if (!module) {
             offerPageInstead(services(), this, *result);
@@ -180,12 +187,23 @@ void Window::openLivePreview()
         live_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     LiveWindow* live = liveWindow();
-    live->placeBesideGenerator();
-    live->show();
+    const bool again = live->isVisible();
+    if (!again) {
+        live->placeBesideGenerator();
+        live->show();
+    }
+    // Asked for again, it comes back in front and takes the keys; opened,
+    // it stands in front and typing goes on in the settings.
+    live->setWindowState(live->windowState() & ~Qt::WindowMinimized);
     live->raise();
-    live->playNow();
-    // Typing goes on in the settings.
-    activateWindow();
+    if (again)
+        live->activateWindow();
+    else
+        activateWindow();
+    if (live->stoppedBecause().isEmpty())
+        live->playNow();
+    else
+        live->playAgain();
 }
 
 LiveWindow* Window::liveWindow() const
@@ -215,6 +233,7 @@ bool Window::finishDone(const GeneratorResult& result)
     }
     context_.generatedCode = result.generated().text;
     context_.generatedFolder = pictureFolder();
+    context_.generatedTitle = windowTitle();
     services().message(this, toQt(result.generated().advice));
     accept();
     return true;

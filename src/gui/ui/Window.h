@@ -63,6 +63,13 @@ protected:
     bool finishDone(const GeneratorResult& result);
 
     void showEvent(QShowEvent* event) override;
+    // A window whose buttons change with its pages places the Live Preview
+    // button itself, and again as they change: true where it took it.
+    virtual bool takeLivePreviewButton(QWidget* button)
+    {
+        (void)button;
+        return false;
+    }
 
 private:
     void addLivePreviewEntry();

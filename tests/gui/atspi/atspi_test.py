@@ -238,13 +238,17 @@ def tree_problems(window, swatches, static=()):
 class Program:
     """The running program and its windows in the accessibility tree."""
 
-    def __init__(self, path, workdir, shots):
+    def __init__(self, path, workdir, shots, engine_switches=True):
         self.shots = shots
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   HOME=os.path.join(workdir, "home"), XDG_CONFIG_HOME=os.path.join(workdir, "home", ".config"))
         # The code preview plays its page in the browser engine, which runs
         # as root here only without its sandbox, and draws without a GPU.
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   HOME=os.path.join(workdir, "home"), XDG_CONFIG_HOME=os.path.join(workdir, "home", ".config"),
-                   QTWEBENGINE_DISABLE_SANDBOX="1", QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox")
+        # Without the switches the program runs as a user would start it.
+        for name in ("QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"):
+            env.pop(name, None)
+        if engine_switches:
+            env.update(QTWEBENGINE_DISABLE_SANDBOX="1", QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox")
         os.makedirs(env["XDG_CONFIG_HOME"], exist_ok=True)
         pictures = os.path.join(workdir, "pictures")
         os.makedirs(pictures)
