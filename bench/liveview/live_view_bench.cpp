@@ -264,6 +264,19 @@ void memory(const char* moment, const std::vector<Helper>& list)
                 moment, list.size());
 }
 
+// The first opening's two figures: to loadFinished (loadedMs, set by the
+// page's signal) and to the first frame painted after it.
+void reportOpening(const QElapsedTimer& opening, const double& loadedMs, const std::function<bool()>& painted)
+{
+    while (!painted())
+        QTest::qWait(1);
+    const double paintedMs = double(opening.nsecsElapsed()) / 1e6;
+    if (!QTest::qWaitFor([&] { return loadedMs >= 0; }, 60000))
+        std::fprintf(stderr, "no loadFinished after the first painted frame\n");
+    result("loaded", loadedMs);
+    result("painted", paintedMs);
+}
+
 std::unique_ptr<gui::TyperWindow> generatorWindow(ui::AppContext& context)
 {
     auto window = std::make_unique<gui::TyperWindow>(context, nullptr);
@@ -298,13 +311,8 @@ int measureLive(int keys)
         if (loadedMs < 0)
             loadedMs = double(opening.nsecsElapsed()) / 1e6;
     });
-    while (ask(live->player(), QString::fromLatin1(kPainted)) != QStringLiteral("Welcome!"))
-        QTest::qWait(1);
-    const double paintedMs = double(opening.nsecsElapsed()) / 1e6;
-    if (!QTest::qWaitFor([&] { return loadedMs >= 0; }, 60000))
-        std::fprintf(stderr, "no loadFinished after the first painted frame\n");
-    result("loaded", loadedMs);
-    result("painted", paintedMs);
+    reportOpening(opening, loadedMs,
+                  [&] { return ask(live->player(), QString::fromLatin1(kPainted)) == QStringLiteral("Welcome!"); });
     const QSize view = live->player().widget()->size();
     std::printf("result view_width %d\nresult view_height %d\n", view.width(), view.height());
 
@@ -367,13 +375,8 @@ int measureFloor(QSize size)
     view->resize(size);
     view->show();
     blank->play(QString());
-    while (ask(*blank, QString::fromLatin1(kBlankPainted)) != QStringLiteral("painted"))
-        QTest::qWait(1);
-    const double paintedMs = double(opening.nsecsElapsed()) / 1e6;
-    if (!QTest::qWaitFor([&] { return loadedMs >= 0; }, 60000))
-        std::fprintf(stderr, "no loadFinished after the first painted frame\n");
-    result("loaded", loadedMs);
-    result("painted", paintedMs);
+    reportOpening(opening, loadedMs,
+                  [&] { return ask(*blank, QString::fromLatin1(kBlankPainted)) == QStringLiteral("painted"); });
     memory("open", settle(5, 50));
     delete view;
     return 0;

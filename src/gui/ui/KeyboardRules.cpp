@@ -119,4 +119,18 @@ void installKeyboardRules()
 #endif
 }
 
+void addCloseKeys(QWidget* window)
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    auto* closing = new QAction(window);
+    closing->setShortcuts(keys);
+    closing->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(closing, &QAction::triggered, window, &QWidget::close);
+    window->addAction(closing);
+}
+
 }  // namespace quillon::ui

@@ -7,9 +7,15 @@
 //   and Enter opens the one shown.
 #pragma once
 
+class QWidget;
+
 namespace quillon::ui {
 
 // Safe to call from every window: installs the rules the first time only.
 void installKeyboardRules();
+
+// For a window no button closes: Escape, Ctrl+W and the platform's Close
+// key close it.
+void addCloseKeys(QWidget* window);
 
 }  // namespace quillon::ui

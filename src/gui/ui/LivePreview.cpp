@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "player/PlayerPage.h"
+#include "ui/KeyboardRules.h"
 #include "ui/Pictures.h"
 #include "ui/QtServices.h"
 #include "ui/Text.h"
@@ -302,16 +303,7 @@ LiveWindow::LiveWindow(Window& generator, LiveViewModule& module) : QMainWindow(
     player_->widget()->setAccessibleName(tr("The page playing: %1").arg(generator.windowTitle()));
 
     // No button closes it, so the keyboard closes it as it closes the help.
-    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
-        if (!closeKeys.contains(key))
-            closeKeys << key;
-    }
-    auto* closing = new QAction(this);
-    closing->setShortcuts(closeKeys);
-    closing->setShortcutContext(Qt::WindowShortcut);
-    connect(closing, &QAction::triggered, this, &QWidget::close);
-    addAction(closing);
+    addCloseKeys(this);
     auto* help = new QAction(this);
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);

@@ -1,6 +1,5 @@
 #include "ui/QtServices.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -23,6 +22,7 @@
 
 #include "snippet/Messages.h"
 #include "ui/FontDialog.h"
+#include "ui/KeyboardRules.h"
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
@@ -421,16 +421,7 @@ void QtServices::showHelp(QWidget* parent, const QString& topic)
         browser->setOpenExternalLinks(true);
         viewer->setCentralWidget(browser);
         // No button closes it, so the keyboard needs Escape and Ctrl+W.
-        QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
-        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
-            if (!closeKeys.contains(key))
-                closeKeys << key;
-        }
-        auto* closing = new QAction(viewer);
-        closing->setShortcuts(closeKeys);
-        closing->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(closing, &QAction::triggered, viewer, &QWidget::close);
-        viewer->addAction(closing);
+        addCloseKeys(viewer);
         helpViewer_ = viewer;
     }
     QWidget* viewer = helpViewer_.data();
