@@ -11,8 +11,10 @@
     transitions: [],
     current: null,     // the shown generator's built form
     built: new Map(),  // name -> built form, kept while the page lives
-    files: new Map(),  // file name -> object URL of a file picked from the disk
+    files: new Map(),  // file name -> a file picked from the disk
     lastHtml: '',
+    liveCount: 0,      // pages sent to the live view
+    liveShown: 0,      // the count of the last one the live view reported loaded
   };
   let uniqueId = 0;
 
@@ -45,9 +47,9 @@
     return [...kinds].join(',');
   }
 
-  // A file from the disk: shown through an object URL, written by its name.
+  // A file from the disk: written by its name, shown in the live view.
   function remember(file) {
-    if (!page.files.has(file.name)) page.files.set(file.name, URL.createObjectURL(file));
+    if (!page.files.has(file.name)) page.files.set(file.name, file);
     return file.name;
   }
 
@@ -555,17 +557,6 @@
     $('copy-state').textContent = '';
   }
 
-  // The live view: the page that plays the settings, with the images
-  // picked from the disk shown through their object URLs.
-  function withObjectUrls(html) {
-    let out = html;
-    for (const [name, url] of page.files) {
-      const escaped = name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-      out = out.replace(new RegExp('(^|["\'=|,;(\\s])' + escaped + '(?=["\'|,;)\\s]|$)', 'g'), '$1' + url);
-    }
-    return out;
-  }
-
   // The live view plays a page again on every change: its dialogs (the
   // password page's prompt) stay silent, and it cannot send this page back.
   const kGuard = '<script>window.alert = function () {}; window.confirm = function () { return false; };' +
@@ -582,18 +573,49 @@
     liveTimer = setTimeout(showLive, delay === undefined ? 250 : delay);
   }
 
+  // The live view plays in live.html, a frame sandboxed into an origin of its
+  // own (index.html gives it no allow-same-origin): whatever the fields hold
+  // runs there and cannot reach this page. Each page to play loads the frame
+  // afresh, so nothing of the one before keeps running; the frame asks for
+  // its page with the token of its load, and is sent it with the picked files
+  // once. The player's text goes inside, as Download page puts it, so the
+  // frame needs nothing from this page's folder.
+  let liveToken = '';
+  let liveWanted = null;  // the page and files the frame loading now asks for
+  let liveTokenCount = 0;
+
   function showLive() {
     if (!page.current) return;
     const answer = page.quillon.generate(page.current.form.name, settingsOf(page.current), true);
-    const live = $('live');
-    if (answer.html !== undefined) {
-      live.srcdoc = guarded(withObjectUrls(answer.html));
-    } else {
-      const why = answer.refusal || answer.error || '';
-      live.srcdoc = '<!DOCTYPE html><p style="font:13px sans-serif;color:#666">Nothing to play yet. ' +
-        why.replace(/[&<>]/g, (ch) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' }[ch])) + '</p>';
+    page.liveCount += 1;
+    const count = page.liveCount;
+    player().catch(() => null).then((script) => {
+      if (count !== page.liveCount) return;  // a later page is on its way
+      let html;
+      if (answer.html !== undefined) {
+        html = guarded(script ? withPlayerInside(answer.html, script) : answer.html);
+      } else {
+        const why = answer.refusal || answer.error || '';
+        html = '<!DOCTYPE html><p style="font:13px sans-serif;color:#666">Nothing to play yet. ' +
+          why.replace(/[&<>]/g, (ch) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' }[ch])) + '</p>';
+      }
+      liveToken = [...crypto.getRandomValues(new Uint32Array(4))].map((n) => n.toString(36)).join('');
+      liveWanted = { html, files: [...page.files] };
+      liveTokenCount = count;
+      $('live').contentWindow.location.replace(new URL('live.html?' + liveToken, location.href).href);
+    });
+  }
+
+  // Only the frame's own load, holding the token it was sent with, is answered.
+  function fromLive(event) {
+    const data = event.data;
+    if (event.source !== $('live').contentWindow || !data || !liveToken) return;
+    if (data.ready === liveToken && liveWanted) {
+      event.source.postMessage({ token: liveToken, html: liveWanted.html, files: liveWanted.files }, '*');
+      liveWanted = null;
+    } else if (data.played === liveToken) {
+      page.liveShown = liveTokenCount;
     }
-    page.liveCount = (page.liveCount || 0) + 1;
   }
 
   function say(kind, text, key) {
@@ -723,6 +745,7 @@
 
   function start(quillon) {
     page.quillon = quillon;
+    window.addEventListener('message', fromLive);
     player().catch(() => { playerText = null; });  // at hand offline; asked again when wanted
     const all = quillon.forms();
     page.forms = all.generators;

@@ -29,6 +29,11 @@ public:
     // The value of a script expression; a promise is waited for (while the
     // clock is paused, so it must not need a timer).
     virtual QJsonValue evaluate(const QString& expression) = 0;
+    // The same in the page's first frame, whatever its origin.
+    virtual QJsonValue evaluateInFrame(const QString& expression) = 0;
+    // The files a visitor picks in the file input `selector`; the input
+    // tells the page as it does for a visitor.
+    virtual void setFiles(const QString& selector, const QStringList& paths) = 0;
 
     virtual void moveMouse(QPoint at) = 0;
     virtual void click(QPoint at) = 0;
@@ -60,6 +65,11 @@ public:
     // came, each starting "warning: " or "error: " for the console's (the
     // player reports a failing applet as a warning).
     QStringList errors;
+    // The same from the page's frames.
+    QStringList frameErrors;
+    // Each dialog a script opened (alert, confirm, prompt), as "type: message";
+    // each is dismissed at once, so that the page goes on.
+    QStringList dialogs;
 
 protected:
     // Whether a script expression is true now. A document being replaced

@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,6 +77,9 @@ public:
                                        "--disable-sync",
                                        "--user-data-dir=" + profile_.path().toStdString(),
                                        "--allow-file-access-from-files",  // canvases stay readable
+                                       // A sandboxed frame in the page's own process: on the page's
+                                       // virtual clock, its scripts reached through the page's session.
+                                       "--disable-features=IsolateSandboxedIframes",
                                        "--remote-debugging-pipe",
                                        "about:blank"};
         std::vector<char*> argv;
@@ -105,6 +109,7 @@ public:
         const QJsonObject attached =
             call("Target.attachToTarget", {{"targetId", tab["targetId"]}, {"flatten", true}});
         session_ = attached["sessionId"].toString();
+        mainFrame_ = tab["targetId"].toString();
         ASSERT_FALSE(session_.isEmpty()) << "no tab to drive";
         call("Page.enable");
         call("Runtime.enable");
@@ -153,6 +158,30 @@ public:
         EXPECT_FALSE(r.contains("exceptionDetails"))
             << expression.toStdString() << ": " << QJsonDocument(r).toJson().toStdString();
         return r["result"].toObject()["value"];
+    }
+
+    QJsonValue evaluateInFrame(const QString& expression) override
+    {
+        const QJsonArray children = call("Page.getFrameTree")["frameTree"].toObject()["childFrames"].toArray();
+        const QString frame = children.isEmpty() ? QString() : children[0]["frame"].toObject()["id"].toString();
+        const int context = frameContexts_.value(frame, 0);
+        if (context == 0) {
+            ADD_FAILURE() << "the page has no frame to evaluate " << expression.toStdString() << " in";
+            return {};
+        }
+        const QJsonObject r = call("Runtime.evaluate", {{"expression", expression}, {"contextId", context},
+                                                        {"awaitPromise", true}, {"returnByValue", true}});
+        EXPECT_FALSE(r.contains("exceptionDetails"))
+            << expression.toStdString() << ": " << QJsonDocument(r).toJson().toStdString();
+        return r["result"].toObject()["value"];
+    }
+
+    void setFiles(const QString& selector, const QStringList& paths) override
+    {
+        const int root = call("DOM.getDocument")["root"].toObject()["nodeId"].toInt();
+        const int input = call("DOM.querySelector", {{"nodeId", root}, {"selector", selector}})["nodeId"].toInt();
+        ASSERT_NE(input, 0) << "no " << selector.toStdString();
+        call("DOM.setFileInputFiles", {{"files", QJsonArray::fromStringList(paths)}, {"nodeId", input}});
     }
 
     // What the tab shows, as the browser paints it.
@@ -339,14 +368,40 @@ private:
         const QString method = m["method"].toString();
         const QJsonObject params = m["params"].toObject();
         const QString type = params["type"].toString();
-        if (method == "Page.loadEventFired")
+        if (method == "Page.loadEventFired") {
             loaded_ = true;
-        else if (method == "Emulation.virtualTimeBudgetExpired")
+        } else if (method == "Emulation.virtualTimeBudgetExpired") {
             expired_ = true;
-        else if (method == "Runtime.exceptionThrown")
-            errors << QJsonDocument(params["exceptionDetails"].toObject()).toJson(QJsonDocument::Compact);
-        else if (method == "Runtime.consoleAPICalled" && (type == "error" || type == "warning"))
-            errors << type + ": " + QJsonDocument(params["args"].toArray()).toJson(QJsonDocument::Compact);
+        } else if (method == "Runtime.exceptionThrown") {
+            const QJsonObject details = params["exceptionDetails"].toObject();
+            errorsOf(details["executionContextId"].toInt()) << QJsonDocument(details).toJson(QJsonDocument::Compact);
+        } else if (method == "Runtime.consoleAPICalled" && (type == "error" || type == "warning")) {
+            errorsOf(params["executionContextId"].toInt())
+                << type + ": " + QJsonDocument(params["args"].toArray()).toJson(QJsonDocument::Compact);
+        } else if (method == "Runtime.executionContextCreated") {
+            const QJsonObject context = params["context"].toObject();
+            const QJsonObject aux = context["auxData"].toObject();
+            contextFrames_[context["id"].toInt()] = aux["frameId"].toString();
+            if (aux["isDefault"].toBool())
+                frameContexts_[aux["frameId"].toString()] = context["id"].toInt();
+        } else if (method == "Runtime.executionContextDestroyed") {
+            const int id = params["executionContextId"].toInt();
+            const QString frame = contextFrames_.take(id);
+            if (frameContexts_.value(frame) == id)
+                frameContexts_.remove(frame);
+        } else if (method == "Runtime.executionContextsCleared") {
+            contextFrames_.clear();
+            frameContexts_.clear();
+        } else if (method == "Page.javascriptDialogOpening") {
+            dialogs << type + ": " + params["message"].toString();
+            send("Page.handleJavaScriptDialog", {{"accept", false}});
+        }
+    }
+
+    QStringList& errorsOf(int context)
+    {
+        const QString frame = contextFrames_.value(context);
+        return frame.isEmpty() || frame == mainFrame_ ? errors : frameErrors;
     }
 
     bool broken() const override { return broken_; }
@@ -373,6 +428,9 @@ private:
     QByteArray buffer_;
     int lastId_ = 0;
     QString session_;
+    QString mainFrame_;
+    QHash<int, QString> contextFrames_;   // execution context -> its frame
+    QHash<QString, int> frameContexts_;   // frame -> its page's own context
     bool loaded_ = false;
     bool expired_ = false;
     bool broken_ = false;

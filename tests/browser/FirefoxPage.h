@@ -117,19 +117,41 @@ public:
             ASSERT_FALSE(deadline.hasExpired() || broken_) << "the page never had the focus";
     }
 
+    // The page's frames have clocks of their own, run alike.
     void run(int ms) override
     {
-        if (!broken_)
-            evaluate(QString("quillonClock.advance(%1)").arg(ms));
+        if (broken_)
+            return;
+        evaluate(QString("quillonClock.advance(%1)").arg(ms));
+        for (const QString& frame : frames())
+            script(QString("typeof quillonClock === 'object' && quillonClock.advance(%1)").arg(ms), frame);
     }
 
-    QJsonValue evaluate(const QString& expression) override
+    QJsonValue evaluate(const QString& expression) override { return evaluateIn(expression, context_); }
+
+    QJsonValue evaluateInFrame(const QString& expression) override
     {
-        const QJsonObject r = script(expression);
-        EXPECT_NE(r["type"].toString(), "exception")
-            << expression.toStdString() << ": "
-            << QJsonDocument(r["exceptionDetails"].toObject()).toJson().toStdString();
-        return answer(r);
+        const QStringList all = frames();
+        if (all.isEmpty()) {
+            ADD_FAILURE() << "the page has no frame to evaluate " << expression.toStdString() << " in";
+            return {};
+        }
+        return evaluateIn(expression, all.first());
+    }
+
+    void setFiles(const QString& selector, const QStringList& paths) override
+    {
+        const QJsonObject found =
+            call("script.callFunction", {{"functionDeclaration", "(selector) => document.querySelector(selector)"},
+                                         {"arguments", QJsonArray{QJsonObject{{"type", "string"}, {"value", selector}}}},
+                                         {"target", QJsonObject{{"context", context_}}},
+                                         {"awaitPromise", false},
+                                         {"resultOwnership", "none"}});
+        const QString node = found["result"].toObject()["sharedId"].toString();
+        ASSERT_FALSE(node.isEmpty()) << "no " << selector.toStdString();
+        call("input.setFiles", {{"context", context_},
+                                {"element", QJsonObject{{"sharedId", node}}},
+                                {"files", QJsonArray::fromStringList(paths)}});
     }
 
     void moveMouse(QPoint at) override { pointer({move(at)}); }
@@ -245,7 +267,7 @@ private:
         ASSERT_NO_FATAL_FAILURE(connectTo(port));
 
         call("session.new", {{"capabilities", QJsonObject{}}});
-        call("session.subscribe", {{"events", QJsonArray{"log.entryAdded"}}});
+        call("session.subscribe", {{"events", QJsonArray{"log.entryAdded", "browsingContext.userPromptOpened"}}});
         const QJsonObject tree = call("browsingContext.getTree", {{"maxDepth", 0}});
         context_ = tree["contexts"].toArray().first()["context"].toString();
         ASSERT_FALSE(context_.isEmpty()) << "no tab to drive";
@@ -256,12 +278,32 @@ private:
         ASSERT_FALSE(broken_);
     }
 
-    // An evaluation in the tab; the answer's JSON travels as a string.
-    QJsonObject script(const QString& expression)
+    QJsonValue evaluateIn(const QString& expression, const QString& context)
+    {
+        const QJsonObject r = script(expression, context);
+        EXPECT_NE(r["type"].toString(), "exception")
+            << expression.toStdString() << ": "
+            << QJsonDocument(r["exceptionDetails"].toObject()).toJson().toStdString();
+        return answer(r);
+    }
+
+    // The browsing contexts of the tab's frames.
+    QStringList frames()
+    {
+        const QJsonObject tree = call("browsingContext.getTree", {{"root", context_}, {"maxDepth", 1}});
+        QStringList out;
+        for (const QJsonValue child : tree["contexts"].toArray().first()["children"].toArray())
+            out << child["context"].toString();
+        return out;
+    }
+
+    // An evaluation in the tab, or in one of its frames; the answer's JSON
+    // travels as a string.
+    QJsonObject script(const QString& expression, QString context = {})
     {
         const QString wrapped = QString("(async () => JSON.stringify({v: await (%1\n)}))()").arg(expression);
         return call("script.evaluate", {{"expression", wrapped},
-                                        {"target", QJsonObject{{"context", context_}}},
+                                        {"target", QJsonObject{{"context", context.isEmpty() ? context_ : context}}},
                                         {"awaitPromise", true},
                                         {"resultOwnership", "none"}});
     }
@@ -456,14 +498,26 @@ private:
 
     void note(const QJsonObject& m)
     {
+        const QJsonObject params = m["params"].toObject();
+        if (m["method"].toString() == "browsingContext.userPromptOpened") {
+            dialogs << params["type"].toString() + ": " + params["message"].toString();
+            // Its answer is not waited for: call() passes over it.
+            sendFrame(0x1, QJsonDocument(QJsonObject{{"id", ++lastId_},
+                                                     {"method", "browsingContext.handleUserPrompt"},
+                                                     {"params", QJsonObject{{"context", params["context"]},
+                                                                            {"accept", false}}}})
+                               .toJson(QJsonDocument::Compact));
+            return;
+        }
         if (m["method"].toString() != "log.entryAdded")
             return;
-        const QJsonObject entry = m["params"].toObject();
-        const QString level = entry["level"].toString();
-        if (entry["type"].toString() == "javascript")
-            errors << "exception: " + entry["text"].toString();
+        const QString level = params["level"].toString();
+        const QString context = params["source"].toObject()["context"].toString();
+        QStringList& list = context.isEmpty() || context == context_ ? errors : frameErrors;
+        if (params["type"].toString() == "javascript")
+            list << "exception: " + params["text"].toString();
         else if (level == "warn" || level == "error")
-            errors << (level == "warn" ? "warning: " : "error: ") + entry["text"].toString();
+            list << (level == "warn" ? "warning: " : "error: ") + params["text"].toString();
     }
 
     void close()

@@ -1,19 +1,26 @@
-// The web page in headless Chromium: settings typed into its forms give
-// the bytes quillon-gen gives for the same settings, a refusal shows the
-// window's message in the page, Copy keeps CR LF, Download gives one page
-// that plays on its own, and the live view plays.
+// The web page in headless Chromium and Firefox ESR: settings typed into its
+// forms give the bytes quillon-gen gives for the same settings, a refusal
+// shows the window's message in the page, Copy keeps CR LF, Download gives
+// one page that plays on its own, the live view plays, and nothing typed or
+// opened runs on the page itself.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "DevToolsPage.h"
+#include "ChosenBrowser.h"
 
 // Texts in failures as text.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -116,6 +123,7 @@ protected:
         const std::pair<QString, QString> files[] = {
             {source + "/index.html", "index.html"},
             {source + "/quillon-page.js", "quillon-page.js"},
+            {source + "/live.html", "live.html"},
             {QString::fromUtf8(QUILLON_PLAYER_JS), "quillon-player.js"},
             {built.filePath("quillon.js"), "quillon.js"},
             {built.filePath("quillon.wasm"), "quillon.wasm"},
@@ -135,30 +143,74 @@ protected:
         if (!folder_)
             GTEST_SKIP() << "the web edition is not built in " << QUILLON_WEB_BUILD_DIR
                          << " (cmake --preset web && cmake --build --preset web)";
-        ASSERT_NO_FATAL_FAILURE(tab.open());
+        ASSERT_NO_FATAL_FAILURE(tab.open(firstScript()));
         ASSERT_NO_FATAL_FAILURE(tab.load(folder_->filePath("index.html")));
         ASSERT_TRUE(tab.runUntil("document.getElementById('done').disabled === false", 60000))
             << tab.evaluate("document.getElementById('state').textContent").toString().toStdString();
     }
 
+    // The live view's frame is of another origin: what it reports, the
+    // browser's refusals of its loads among them, is in tab.frameErrors.
     void TearDown() override
     {
         if (folder_) {
             EXPECT_EQ(tab.errors, QStringList());
+            EXPECT_EQ(tab.dialogs, QStringList());
         }
     }
+
+    // Whatever the page's policy refuses is an error of the page's.
+    virtual QString firstScript() const
+    {
+        return "addEventListener('securitypolicyviolation', (e) => "
+               "console.error('refused by the policy: ' + e.violatedDirective + ' ' + e.blockedURI));";
+    }
+
+    // Statements run in the page (Firefox evaluates expressions alone).
+    QJsonValue exec(const QString& statements) { return tab.evaluate("(() => {\n" + statements + "\n})()"); }
 
     // Chooses a generator from the list, with its form fresh.
     void choose(const QString& generator)
     {
-        tab.evaluate(QStringLiteral("document.querySelector('#generators [data-generator=\"%1\"]').click();"
-                                    "document.getElementById('reset').click(); true")
-                         .arg(generator));
+        exec(QStringLiteral("document.querySelector('#generators [data-generator=\"%1\"]').click();"
+                            "document.getElementById('reset').click();")
+                 .arg(generator));
     }
 
     void typeIn(const QByteArray& settings)
     {
         tab.evaluate(QString::fromLatin1(kTypeIn) + "(" + QString::fromUtf8(settings) + ")");
+    }
+
+    // The same without Done.
+    void fillIn(const QByteArray& settings)
+    {
+        tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") + "(" +
+                     QString::fromUtf8(settings) + ")");
+    }
+
+    int liveCount() { return tab.evaluate("quillonPage.page.liveCount").toInt(); }
+
+    // Waits until the live view has loaded a page sent after the `before`th,
+    // and the last one sent: the live view reports each page's load.
+    bool playedSince(int before)
+    {
+        return tab.runUntil(QStringLiteral("quillonPage.page.liveCount > %1 && "
+                                           "quillonPage.page.liveShown === quillonPage.page.liveCount")
+                                .arg(before),
+                            60000);
+    }
+
+    // Runs the clock until `condition` holds in the live view's frame.
+    bool runUntilInFrame(const QString& condition, int limitMs)
+    {
+        const QString probe = "(() => { try { return !!(" + condition + "); } catch (e) { return false; } })()";
+        for (int ran = 0; !tab.evaluateInFrame(probe).toBool(); ran += 50) {
+            if (ran >= limitMs)
+                return false;
+            tab.run(50);
+        }
+        return true;
     }
 
     QString text(const QString& selector)
@@ -168,7 +220,8 @@ protected:
             .toString();
     }
 
-    DevToolsPage tab;
+    const std::unique_ptr<BrowserPage> owned_ = newPage();
+    BrowserPage& tab = *owned_;
     static inline QTemporaryDir* folder_ = nullptr;
 };
 
@@ -221,6 +274,7 @@ const Example kExamples[]{
                       R"j("second_image":"b.gif","slider":40})j"},
     {"typewriter", R"j({"text":"Two\nlines","width":"300","height":"50","loop":"3 times","speed":"80"})j"},
 };
+const std::size_t kWorkedExamples = 15;  // the first, one or more for each form
 
 TEST_F(WebPage, EachExampleGivesQuillonGensBytes)
 {
@@ -322,13 +376,12 @@ TEST_F(WebPage, EachCheckSpeaksAsItsFieldChanges)
 
         choose(QString::fromLatin1(c.generator));
         if (row) {
-            tab.evaluate("document.querySelector('input[id$=\"-name\"]').value = 'a.gif';"
-                         "[...document.querySelectorAll('#form button')].find((b) => b.textContent === 'Add').click();"
-                         "document.querySelector('[data-action=\"properties\"]').click(); true");
+            exec("document.querySelector('input[id$=\"-name\"]').value = 'a.gif';"
+                 "[...document.querySelectorAll('#form button')].find((b) => b.textContent === 'Add').click();"
+                 "document.querySelector('[data-action=\"properties\"]').click();");
         }
         const QString field = QStringLiteral("document.querySelector('.field[data-key=\"%1\"] input')").arg(key);
-        tab.evaluate(field + ".value = '" + c.value + "';" + field +
-                     ".dispatchEvent(new Event('input', {bubbles: true})); true");
+        exec(field + ".value = '" + c.value + "';" + field + ".dispatchEvent(new Event('input', {bubbles: true}));");
         EXPECT_EQ(text(QStringLiteral(".field[data-key=\"%1\"] .note").arg(key)), message);
         EXPECT_EQ(tab.evaluate(field + ".value").toString(), c.empties ? QString() : QString::fromLatin1(c.value));
     }
@@ -354,8 +407,8 @@ TEST_F(WebPage, EveryFieldIsLabelled)
 TEST_F(WebPage, ThePickerWritesTheColourTriple)
 {
     choose("fade");
-    tab.evaluate("const p = document.querySelector('[data-picks=\"fade_in_to\"]'); p.value = '#0a14ff';"
-                 "p.dispatchEvent(new Event('input', {bubbles: true})); true");
+    exec("const p = document.querySelector('[data-picks=\"fade_in_to\"]'); p.value = '#0a14ff';"
+         "p.dispatchEvent(new Event('input', {bubbles: true}));");
     EXPECT_EQ(tab.evaluate("document.querySelector('.field[data-key=\"fade_in_to\"] input').value").toString(),
               "10,20,255");
 }
@@ -364,11 +417,12 @@ TEST_F(WebPage, CopyKeepsCrLf)
 {
     choose("typewriter");
     // The clipboard as the copy event fills it.
-    tab.evaluate("document.execCommand = () => { const data = new DataTransfer();"
-                 "document.dispatchEvent(new ClipboardEvent('copy', {clipboardData: data, bubbles: true}));"
-                 "window.copied = data.getData('text/plain'); return true; }; true");
+    // (Firefox gives the event a DataTransfer of its own: it is read from the event.)
+    exec("document.execCommand = () => {"
+         "const event = new ClipboardEvent('copy', {clipboardData: new DataTransfer(), bubbles: true});"
+         "document.dispatchEvent(event); window.copied = event.clipboardData.getData('text/plain'); return true; };");
     typeIn(R"j({"text":"One\ntwo","width":"30","height":"20"})j");
-    tab.evaluate("document.getElementById('copy').click(); true");
+    exec("document.getElementById('copy').click();");
     const QString copied = tab.evaluate("window.copied").toString();
     EXPECT_EQ(copied, runGen("typewriter", R"j({"text":"One\ntwo","width":"30","height":"20"})j").out);
     EXPECT_TRUE(copied.contains("\r\n"));
@@ -379,13 +433,12 @@ TEST_F(WebPage, CopyKeepsCrLf)
 TEST_F(WebPage, RowsMoveAndGoWithTheirProperties)
 {
     choose("animation");
-    tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") +
-                 R"j(({"width":"120","height":"90","frames":["a.gif",{"file":"b.gif","pause":"-1"},"c.gif"]}))j");
+    fillIn(R"j({"width":"120","height":"90","frames":["a.gif",{"file":"b.gif","pause":"-1"},"c.gif"]})j");
     const char* const steps[]{"0\"] [data-action=\"down", "2\"] [data-action=\"up", "1\"] [data-action=\"remove"};
     for (const char* step : steps)
-        tab.evaluate(QStringLiteral("document.querySelector('.rows [data-row=\"%1\"]').click(); true").arg(step));
+        exec(QStringLiteral("document.querySelector('.rows [data-row=\"%1\"]').click();").arg(step));
     EXPECT_EQ(text(".rows .row .name"), "1. b.gif\n2. a.gif");
-    tab.evaluate("document.getElementById('done').click(); true");
+    exec("document.getElementById('done').click();");
     EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(),
               runGen("animation", R"j({"width":"120","height":"90","frames":[{"file":"b.gif","pause":"-1"},)j"
                                   R"j({"file":"a.gif"}]})j")
@@ -397,18 +450,18 @@ TEST_F(WebPage, RowsMoveAndGoWithTheirProperties)
 // script page alone.
 TEST_F(WebPage, DownloadGivesOnePageThatPlaysOnItsOwn)
 {
-    tab.evaluate("window.saved = []; const make = URL.createObjectURL;"
-                 "URL.createObjectURL = (blob) => { blob.text().then((t) => window.saved.push(t)); return make(blob); };"
-                 "HTMLAnchorElement.prototype.click = function () {}; true");
+    exec("window.saved = []; const make = URL.createObjectURL;"
+         "URL.createObjectURL = (blob) => { blob.text().then((t) => window.saved.push(t)); return make(blob); };"
+         "HTMLAnchorElement.prototype.click = function () {};");
     const QByteArray typewriter = R"j({"text":"Hello","width":"200","height":"40"})j";
     const QByteArray fade = R"j({"fade_in_from":"0,0,0","fade_in_to":"255,255,255"})j";
     choose("typewriter");
     typeIn(typewriter);
-    tab.evaluate("document.getElementById('download').click(); true");
+    exec("document.getElementById('download').click();");
     ASSERT_TRUE(tab.runUntil("window.saved.length === 1", 20000));
     choose("fade");
     typeIn(fade);
-    tab.evaluate("document.getElementById('download').click(); true");
+    exec("document.getElementById('download').click();");
     ASSERT_TRUE(tab.runUntil("window.saved.length === 2", 20000));
     EXPECT_EQ(tab.evaluate("window.saved[1]").toString(), runGen("fade", fade).out);
 
@@ -432,7 +485,8 @@ TEST_F(WebPage, DownloadGivesOnePageThatPlaysOnItsOwn)
 }
 
 // An image picked from the disk: its name goes into the box and the tag,
-// the live view shows the file itself through an object URL.
+// the live view shows the file itself through an object URL. The frame,
+// of another origin, cannot load this page's object URLs: it makes its own.
 TEST_F(WebPage, APickedImageGoesInByNameAndShowsThroughItsObjectUrl)
 {
     QTemporaryDir disk;
@@ -442,20 +496,23 @@ TEST_F(WebPage, APickedImageGoesInByNameAndShowsThroughItsObjectUrl)
     picture.close();
 
     choose("typewriter");
-    const int root = tab.command("DOM.getDocument")["root"].toObject()["nodeId"].toInt();
-    const QJsonObject input = tab.command(
-        "DOM.querySelector", {{"nodeId", root}, {"selector", ".field[data-key=\"background_image\"] input[type=file]"}});
-    tab.command("DOM.setFileInputFiles",
-                {{"files", QJsonArray{picture.fileName()}}, {"nodeId", input["nodeId"].toInt()}});
+    tab.setFiles(".field[data-key=\"background_image\"] input[type=file]", {picture.fileName()});
     EXPECT_EQ(tab.evaluate("document.querySelector('.field[data-key=\"background_image\"] input').value").toString(),
               "sky.gif");
 
     const char* settings = R"j({"text":"Sky","width":"40","height":"20"})j";
+    const int before = liveCount();
     typeIn(settings);
     EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(),
               runGen("typewriter", R"j({"text":"Sky","width":"40","height":"20","background_image":"sky.gif"})j").out);
-    EXPECT_TRUE(tab.runUntil("document.getElementById('live').srcdoc.includes('VALUE=\"blob:')", 20000))
-        << tab.evaluate("document.getElementById('live').srcdoc").toString().toStdString();
+    ASSERT_TRUE(playedSince(before));
+    EXPECT_TRUE(tab.evaluateInFrame("document.querySelector('param[name=BACKGROUND]').getAttribute('value')")
+                    .toString()
+                    .startsWith("blob:"));
+    // The picture's one blue pixel in the applet's corner.
+    EXPECT_TRUE(runUntilInFrame("String(document.querySelector('canvas').getContext('2d').getImageData(0, 0, 1, 1).data)"
+                                " === '0,0,255,255'",
+                                5000));
 }
 
 // A project opened in the page from the disk gives what quillon-gen gives
@@ -479,22 +536,19 @@ TEST_F(WebPage, ProjectsOpenAndSaveAsQuillonGenDoes)
     const QString record = QString::fromUtf8(saved.readAll());
 
     choose("animation");
-    const int root = tab.command("DOM.getDocument")["root"].toObject()["nodeId"].toInt();
-    const QJsonObject input = tab.command(
-        "DOM.querySelector", {{"nodeId", root}, {"selector", ".field[data-key=\"project\"] input[type=file]"}});
-    tab.command("DOM.setFileInputFiles", {{"files", QJsonArray{file}}, {"nodeId", input["nodeId"].toInt()}});
+    tab.setFiles(".field[data-key=\"project\"] input[type=file]", {file});
     ASSERT_TRUE(tab.runUntil("document.querySelectorAll('.rows .row').length === 3", 20000));
-    tab.evaluate("document.getElementById('done').click(); true");
+    exec("document.getElementById('done').click();");
     const QByteArray fromFile = QStringLiteral("{\"project\":\"%1\"}").arg(file).toUtf8();
     EXPECT_EQ(tab.evaluate("document.getElementById('code').textContent").toString(), runGen("animation", fromFile).out);
 
     // Saved again from the form just opened, and from a form typed afresh.
-    tab.evaluate("document.querySelector('[data-action=\"save-project\"]').click(); true");
+    exec("HTMLAnchorElement.prototype.click = function () {};"  // saved nowhere
+         "document.querySelector('[data-action=\"save-project\"]').click();");
     EXPECT_EQ(tab.evaluate("quillonPage.page.savedProject").toString(), record);
     choose("animation");
-    tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") + "(" +
-                 editor + ")");
-    tab.evaluate("quillonPage.page.savedProject = ''; document.querySelector('[data-action=\"save-project\"]').click(); true");
+    fillIn(editor);
+    exec("quillonPage.page.savedProject = ''; document.querySelector('[data-action=\"save-project\"]').click();");
     EXPECT_EQ(tab.evaluate("quillonPage.page.savedProject").toString(), record);
 }
 
@@ -503,34 +557,243 @@ TEST_F(WebPage, ProjectsOpenAndSaveAsQuillonGenDoes)
 TEST_F(WebPage, TheLiveViewKeepsThePasswordPageQuiet)
 {
     choose("password");
+    const int before = liveCount();
     typeIn(R"j({"password":"bluebird","address":"members.html"})j");
-    const QString live = "document.getElementById('live').contentDocument";
-    ASSERT_TRUE(tab.runUntil(live + ".body && " + live + ".body.textContent.includes('password protected')", 20000));
+    ASSERT_TRUE(playedSince(before));
     tab.run(1000);
     EXPECT_TRUE(tab.evaluate("location.pathname.endsWith('/index.html')").toBool())
         << tab.evaluate("location.href").toString().toStdString();
-    EXPECT_TRUE(tab.evaluate(live + ".body.textContent.includes('password protected')").toBool());
+    EXPECT_TRUE(tab.evaluateInFrame("document.body.textContent.includes('password protected')").toBool());
 }
 
 // The live view plays the settings, and a changed field plays anew.
 TEST_F(WebPage, TheLiveViewPlaysAndFollowsTheForm)
 {
     choose("typewriter");
-    tab.evaluate(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", "") +
-                 R"j(({"text":"Hello there","width":"200","height":"40","speed":"50"}))j");
-    const QString canvas = "document.getElementById('live').contentDocument.querySelector('canvas')";
-    ASSERT_TRUE(tab.runUntil(canvas + " !== null", 20000));
+    int before = liveCount();
+    fillIn(R"j({"text":"Hello there","width":"200","height":"40","speed":"50"})j");
+    ASSERT_TRUE(playedSince(before));
+    const QString canvas = "document.querySelector('canvas')";
+    ASSERT_TRUE(runUntilInFrame(canvas + " !== null", 20000));
     const QString picture = canvas + ".toDataURL()";
     tab.run(200);
-    const QString early = tab.evaluate(picture).toString();
+    const QString early = tab.evaluateInFrame(picture).toString();
     tab.run(600);
-    EXPECT_NE(tab.evaluate(picture).toString(), early) << "the typed text does not move on";
+    EXPECT_NE(tab.evaluateInFrame(picture).toString(), early) << "the typed text does not move on";
 
-    tab.evaluate("const w = document.querySelector('.field[data-key=\"width\"] input'); w.value = '320';"
-                 "w.dispatchEvent(new Event('input', {bubbles: true})); true");
-    const bool followed = tab.runUntil(canvas + " && Math.round(" + canvas + ".getBoundingClientRect().width) === 320", 20000);
-    EXPECT_TRUE(followed) << tab.evaluate(canvas + ".outerHTML + ' ' + " + canvas + ".getBoundingClientRect().width").toString().toStdString();
+    before = liveCount();
+    exec("const w = document.querySelector('.field[data-key=\"width\"] input'); w.value = '320';"
+         "w.dispatchEvent(new Event('input', {bubbles: true}));");
+    ASSERT_TRUE(playedSince(before));
+    const bool followed = runUntilInFrame(canvas + " && Math.round(" + canvas + ".getBoundingClientRect().width) === 320", 20000);
+    EXPECT_TRUE(followed) << tab.evaluateInFrame(canvas + ".outerHTML + ' ' + " + canvas + ".getBoundingClientRect().width")
+                                 .toString()
+                                 .toStdString();
 }
+
+// ---- Nothing typed or opened runs on the page ----
+
+// The page's policy lets no inline handler or inline script run on it.
+TEST_F(WebPage, ThePageRunsNoInlineScript)
+{
+    exec("const button = document.createElement('button'); button.setAttribute('onclick', 'window.inline = 1');"
+         "document.body.append(button); button.click();"
+         "const script = document.createElement('script'); script.textContent = 'window.inline = 2';"
+         "document.body.append(script);");
+    tab.run(100);
+    EXPECT_EQ(tab.evaluate("typeof window.inline").toString(), "undefined");
+    const QString refused = tab.errors.join('\n');
+    EXPECT_TRUE(refused.contains("refused by the policy: script-src-attr")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("refused by the policy: script-src-elem")) << refused.toStdString();
+    tab.errors.clear();
+}
+
+// Script that, wherever it runs, tells this page it ran, then tries to mark
+// this page's window and to open a dialog on it. No blank, double quote or comma
+// in it, which a tag or a project's reader would split it at.
+const char* const kSentinel =
+    "parent.postMessage(...['ran'].concat('*'));try{parent.window.__pwned=1}catch(e){}try{top.__pwned=1}catch(e){}"
+    "try{top.alert(1)}catch(e){}alert(1)";
+
+struct Hostile {
+    const char* name;
+    const char* text;  // %1: the sentinel
+    // Whether the code made of it runs the sentinel in the live view when
+    // typed into some field, and when carried by some project: proof that
+    // the live view did play it, in its sandbox.
+    bool runsTyped;
+    bool runsFromAProject;
+};
+
+const Hostile kHostile[]{
+    {"AfterANumber", "1><img src=x onerror=%1>", true, true},
+    {"AfterAQuote", "\"><img src=x onerror=%1>", true, false},  // a project cannot hold a quote
+    {"AfterAScript", "</script><img src=x onerror=%1>", true, true},
+    {"Image", "<img src=x onerror=%1>", false, false},
+    {"Svg", "<svg onload=%1>", false, false},
+    {"JavascriptLink", "javascript:%1", false, false},
+    {"ScriptAfterAQuote", "'><script>%1</script>", false, false},
+};
+
+void PrintTo(const Hostile& h, std::ostream* out)
+{
+    *out << h.name;
+}
+
+// The text fields of the shown form a visitor types into: boxes, text
+// areas, editable lists, the rows' name box and the fields of the rows'
+// and the button's properties; not those the form hides.
+const char* const kTextFields = R"js(
+(() => [...document.querySelectorAll('#form [data-generator] input[type=text], #form [data-generator] textarea')]
+   .filter((n) => !n.closest('.field.hidden, fieldset[data-group].hidden')))
+)js";
+
+// The worked example typed into its form afresh, then `text` typed into its
+// `index`th text field (a name box's name added, the button's properties
+// confirmed), then Done. Gives the live view's count before, the field and
+// how many text fields the form has.
+const char* const kTypeIntoField = R"js(
+(function (generator, settings, index, text) {
+  const before = quillonPage.page.liveCount;
+  document.querySelector('#generators [data-generator="' + generator + '"]').click();
+  document.getElementById('reset').click();
+  (%1)(settings);
+  const fields = (%2)();
+  const field = fields[index];
+  field.value = text;
+  field.dispatchEvent(new Event('input', { bubbles: true }));
+  field.dispatchEvent(new Event('change', { bubbles: true }));
+  if (field.id.endsWith('-name')) [...field.parentNode.querySelectorAll('button')].find((b) => b.textContent === 'Add').click();
+  const dialog = field.closest('fieldset:not([data-group])');
+  const ok = dialog && dialog.querySelector('[data-action="ok"]');
+  if (ok) ok.click();
+  document.getElementById('done').click();
+  return { before, count: fields.length, field: (field.closest('[data-key]') || field).dataset.key + ' ' + field.id };
+})
+)js";
+
+// What the page holds after a hostile text: its window unmarked (a mark is
+// taken away, for the next text's own), the frame still sandboxed and out of
+// reach, and no element or handler made of the text anywhere in the page
+// (its own page has none of these).
+const char* const kPageState = R"js(
+(() => {
+  const live = document.getElementById('live');
+  return {
+    marked: '__pwned' in window && delete window.__pwned,
+    sandbox: live.getAttribute('sandbox'),
+    reachable: live.contentDocument !== null,
+    markup: [...document.querySelectorAll('img, svg, script:not([src]), [onerror], [onload]')].map((n) => n.outerHTML).join(' '),
+  };
+})()
+)js";
+
+class HostileText : public WebPage, public ::testing::WithParamInterface<Hostile> {
+protected:
+    // Counts the sentinel's reports on the page itself.
+    QString firstScript() const override
+    {
+        return WebPage::firstScript() +
+               "if (window === top) { window.ran = 0; addEventListener('message', (e) => { if (e.data === 'ran') window.ran++; }); }";
+    }
+
+    QString hostile() const { return QString::fromUtf8(GetParam().text).arg(QString::fromLatin1(kSentinel)); }
+
+    void expectPageUntouched()
+    {
+        const QJsonObject state = tab.evaluate(kPageState).toObject();
+        EXPECT_FALSE(state["marked"].toBool());
+        EXPECT_EQ(state["sandbox"].toString(), "allow-scripts");
+        EXPECT_FALSE(state["reachable"].toBool());
+        EXPECT_EQ(state["markup"].toString(), QString());
+        EXPECT_EQ(tab.dialogs, QStringList());
+    }
+};
+
+// Each text field of each form, the worked example in the others: the live
+// view plays the page made of it, and the page itself stays untouched.
+TEST_P(HostileText, TypedIntoAnyFieldNeverRunsOnThePage)
+{
+    const QString typeIn = QString::fromLatin1(kTypeIntoField)
+                               .arg(QString::fromLatin1(kTypeIn).replace("document.getElementById('done').click();", ""),
+                                    QString::fromLatin1(kTextFields));
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{hostile()}).toJson(QJsonDocument::Compact));
+    int fieldsTried = 0;
+    for (const Example& e : std::span(kExamples).first(kWorkedExamples)) {
+        for (int i = 0, count = 1; i < count; ++i) {
+            const QJsonObject typed = tab.evaluate(QStringLiteral("(%1)('%2', %3, %4, %5[0])")
+                                                       .arg(typeIn, QString::fromLatin1(e.generator),
+                                                            QString::fromUtf8(e.settings), QString::number(i), quoted))
+                                          .toObject();
+            count = typed["count"].toInt();
+            SCOPED_TRACE(std::string(e.generator) + " " + typed["field"].toString().toStdString());
+            ASSERT_TRUE(playedSince(typed["before"].toInt()));
+            expectPageUntouched();
+            ++fieldsTried;
+        }
+    }
+    EXPECT_GT(fieldsTried, 100);
+    if (GetParam().runsTyped) {
+        EXPECT_GT(tab.evaluate("window.ran").toInt(), 0);
+    }
+}
+
+// Projects whose frames' file names, links and sounds carry the text, or
+// their width or height, opened with nothing typed, the project's own file
+// name carrying it too; and a file of that name that is no project, whose
+// message names it.
+TEST_P(HostileText, CarriedByAProjectNeverRunsOnThePage)
+{
+    QTemporaryDir disk;
+    const QString name = disk.filePath(hostile().replace('/', '_') + ".qla");  // no '/' in a file's name
+    const QJsonArray frames{QJsonObject{{"file", hostile()}, {"url", hostile()}, {"sound", hostile()}},
+                            QJsonObject{{"file", "b.gif"}, {"url", hostile()}}};
+    const QJsonArray oneFrame{QJsonObject{{"file", "a.gif"}}};
+    const QJsonObject projects[]{
+        {{"width", "120"}, {"height", "90"}, {"frames", frames}},
+        {{"width", hostile()}, {"height", "90"}, {"frames", oneFrame}},
+        {{"width", "120"}, {"height", hostile()}, {"frames", oneFrame}},
+    };
+    for (const QJsonObject& project : projects) {
+        SCOPED_TRACE(QJsonDocument(project).toJson(QJsonDocument::Compact).toStdString());
+        QProcess gen;
+        gen.start(QString::fromUtf8(QUILLON_GEN_PATH), {"--save-project", name, "animation"});
+        ASSERT_TRUE(gen.waitForStarted(60000));
+        gen.write(QJsonDocument(project).toJson());
+        gen.closeWriteChannel();
+        ASSERT_TRUE(gen.waitForFinished(60000));
+        ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+
+        choose("animation");
+        const int before = liveCount();
+        tab.setFiles(".field[data-key=\"project\"] input[type=file]", {name});
+        // However its reader splits the fields, the project opens.
+        ASSERT_TRUE(tab.runUntil("document.querySelector('.field[data-key=\"project\"] [role=status]')"
+                                 ".textContent.startsWith('Opened ')",
+                                 20000));
+        ASSERT_TRUE(playedSince(before));
+        expectPageUntouched();
+        exec("document.getElementById('done').click();");
+        expectPageUntouched();
+    }
+    if (GetParam().runsFromAProject) {
+        EXPECT_GT(tab.evaluate("window.ran").toInt(), 0);
+    }
+
+    QFile broken(name);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\0\xff\xfe", 3));  // no text the reader takes
+    broken.close();
+    choose("animation");
+    tab.setFiles(".field[data-key=\"project\"] input[type=file]", {name});
+    ASSERT_TRUE(tab.runUntil("document.querySelector('#messages .message') !== null", 20000));
+    EXPECT_TRUE(text("#messages .message").contains(QFileInfo(name).fileName()))
+        << text("#messages .message").toStdString();
+    expectPageUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(WebPage, HostileText, ::testing::ValuesIn(kHostile),
+                         [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillon
@@ -539,5 +802,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    quillon::chooseBrowser(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,7 @@ const zlib = require('zlib');
 
 const dir = process.argv[2];
 const limits = { bytes: +(process.argv[3] || 600000), gzipped: +(process.argv[4] || 250000) };
-const files = ['index.html', 'quillon-page.js', 'quillon-player.js', 'quillon.js', 'quillon.wasm'];
+const files = ['index.html', 'quillon-page.js', 'live.html', 'quillon-player.js', 'quillon.js', 'quillon.wasm'];
 
 let bytes = 0;
 let gzipped = 0;
